@@ -1,0 +1,284 @@
+#include "engine/sparfile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+#include <utility>
+
+#include "engine/complex.h"
+#include "engine/numeric.h"
+#include "engine/sparfiletoken.h"
+
+namespace engine {
+
+namespace {
+
+// Noise parameters per line after the frequency: Fmin, |Γopt|, ∠Γopt, Rn/Z0.
+constexpr std::size_t kNoiseNumbers = 4;
+constexpr std::size_t kSNumbers = 8;
+
+bool LoadFile(const std::string& fileName, std::string& text, std::string& message) {
+  std::error_code error;
+  if (std::filesystem::is_directory(fileName, error)) {
+    message = fileName + ": is a folder, not an S-parameter file";
+    return false;
+  }
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) {
+    message = fileName + ": cannot be opened (" + std::strerror(errno) + ")";
+    return false;
+  }
+  const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    message = fileName + ": cannot be read";
+    return false;
+  }
+  text = NormaliseLineEnds(raw);
+  return true;
+}
+
+std::string Upper(std::string_view s) {
+  std::string u(s);
+  for (char& c : u) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return u;
+}
+
+std::vector<std::string_view> SplitBlanks(std::string_view s) {
+  std::vector<std::string_view> tokens;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && IsBlank(s[i])) ++i;
+    const std::size_t start = i;
+    while (i < s.size() && !IsBlank(s[i])) ++i;
+    if (i > start) tokens.push_back(s.substr(start, i - start));
+  }
+  return tokens;
+}
+
+std::string_view BeforeComment(std::string_view s) { return s.substr(0, s.find('!')); }
+
+// Reads "# <unit> <parameter> <format> R <ohms>" in any order, case-blind.
+// The first word that is no option ends it, so text written after the
+// options (as by older versions of the one-point writer) is ignored.
+// Returns false with a reason when the file holds other than S-parameters.
+bool ParseOptionLine(std::string_view line, SparOptionLine& options, std::string& fault) {
+  const std::vector<std::string_view> words = SplitBlanks(BeforeComment(line.substr(line.find('#') + 1)));
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string w = Upper(words[i]);
+    if (w == "HZ") options.multiplier = 1;
+    else if (w == "KHZ") options.multiplier = 1e3;
+    else if (w == "MHZ") options.multiplier = 1e6;
+    else if (w == "GHZ") options.multiplier = 1e9;
+    else if (w == "MA") options.format = SparFormat::MagnitudeAngle;
+    else if (w == "RI") options.format = SparFormat::RealImaginary;
+    else if (w == "DB") options.format = SparFormat::DecibelAngle;
+    else if (w == "S") continue;
+    else if (w == "Y" || w == "Z" || w == "H" || w == "G") {
+      fault = "the option line declares " + w + "-parameters; only S-parameters can be read";
+      return false;
+    } else if (w == "R") {
+      double r = 0;
+      if (i + 1 < words.size() && ParsePlainNumber(words[i + 1], r) && r > 0) {
+        options.referenceImpedance = r;
+        ++i;
+      }
+    } else {
+      break;
+    }
+  }
+  return true;
+}
+
+std::string Quoted(std::string_view line) {
+  std::string_view shown = line;
+  while (!shown.empty() && IsBlank(shown.front())) shown.remove_prefix(1);
+  while (!shown.empty() && IsBlank(shown.back())) shown.remove_suffix(1);
+  constexpr std::size_t kLongest = 80;
+  std::string text = TokenForMessage(shown.substr(0, kLongest));
+  if (shown.size() > kLongest) text += "...";
+  return "\"" + text + "\"";
+}
+
+Complex PairToComplex(SparFormat format, double first, double second) {
+  switch (format) {
+    case SparFormat::RealImaginary: return CMake(first, second);
+    case SparFormat::DecibelAngle: return CMakePolar(Power(10, first / 20), second);
+    case SparFormat::MagnitudeAngle: break;
+  }
+  return CMakePolar(first, second);
+}
+
+// A reflection of magnitude exactly 1 is bent inside the unit circle, as the
+// analysis divides by 1 − |S|².
+void BendUnitReflection(SparFormat format, Complex& s) {
+  if (format != SparFormat::RealImaginary && CMag(s) == 1) CSetMag(s, 0.9999);
+}
+
+// Walks the data lines of one file, point by point.
+class SparParser {
+ public:
+  SparParser(const std::string& fileName, std::string_view text, const SparReadSettings& settings)
+      : fileName_(fileName), text_(text), cursor_(text) {
+    result_.ok = true;
+    FindOptionLine();
+    result_.format = settings.format.value_or(result_.optionLine.present ? result_.optionLine.format
+                                                                         : SparFormat::MagnitudeAngle);
+    const double multiplier =
+        settings.multiplier.value_or(result_.optionLine.present ? result_.optionLine.multiplier : 1);
+    result_.multiplier = ClampD(multiplier, kMinFrequencyMultiplier, kMaxFrequencyMultiplier);
+    result_.referenceImpedance = result_.optionLine.present ? result_.optionLine.referenceImpedance : 50;
+    hook_ = settings.pointHook;
+    cursor_.SkipLine();  // the first line is a title, whatever it holds
+  }
+
+  // The next point; false at the end of the data or on a fault (result().ok).
+  bool Next(SparPoint& point) {
+    if (!result_.ok || done_) return false;
+    for (;;) {
+      const NumberToken token = ReadNumberToken(cursor_);
+      if (token.endOfFile) return Finish();
+      if (token.skip) continue;  // a comment, or a word on a title line
+      if (ReadDataLine(token, point)) return true;
+      if (!result_.ok || done_) return Finish();
+    }
+  }
+
+  const SparReadResult& result() const { return result_; }
+
+ private:
+  void FindOptionLine() {
+    TextCursor lines(text_);
+    while (!lines.AtEnd()) {
+      const int number = lines.Line();
+      const std::string_view line = lines.TakeRestOfLine();
+      const std::size_t first = line.find_first_not_of(" \t");
+      if (first == std::string_view::npos || line[first] != '#') continue;
+      result_.optionLine.present = true;
+      result_.optionLine.line = number;
+      std::string fault;
+      if (!ParseOptionLine(line, result_.optionLine, fault)) Fail(number, fault, line);
+      return;
+    }
+  }
+
+  bool ReadDataLine(const NumberToken& token, SparPoint& point) {
+    const std::string_view line = cursor_.CurrentLine();
+    const std::vector<std::string_view> words = SplitBlanks(BeforeComment(cursor_.TakeRestOfLine()));
+    double numbers[kSNumbers] = {};
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      double value = 0;
+      if (!ParsePlainNumber(words[i], value)) {
+        Fail(token.line, TokenForMessage(words[i]).insert(0, "\"") + "\" is not a number", line);
+        return false;
+      }
+      if (i < kSNumbers) numbers[i] = value;
+    }
+
+    const double f = token.value * result_.multiplier;
+    const bool notRising = havePrevious_ && !(f > previousF_);
+    if (notRising && words.size() == kNoiseNumbers) {
+      done_ = true;  // the noise-parameter block ends the S-parameters
+      return false;
+    }
+    if (words.size() != kSNumbers) {
+      Fail(token.line,
+           "8 numbers expected after the frequency, " + std::to_string(words.size()) + " found", line);
+      return false;
+    }
+    if (notRising) {
+      Fail(token.line, "the frequency is not above the one before", line);
+      return false;
+    }
+
+    point.f = f;
+    point.s.S11 = PairToComplex(result_.format, numbers[0], numbers[1]);
+    point.s.S21 = PairToComplex(result_.format, numbers[2], numbers[3]);
+    point.s.S12 = PairToComplex(result_.format, numbers[4], numbers[5]);
+    point.s.S22 = PairToComplex(result_.format, numbers[6], numbers[7]);
+    BendUnitReflection(result_.format, point.s.S11);
+    BendUnitReflection(result_.format, point.s.S22);
+    if (hook_) hook_(point.f, point.s);
+    havePrevious_ = true;
+    previousF_ = f;
+    ++result_.pointCount;
+    return true;
+  }
+
+  bool Finish() {
+    done_ = true;
+    return false;
+  }
+
+  void Fail(int line, const std::string& what, std::string_view lineText) {
+    result_.ok = false;
+    result_.line = line;
+    result_.message = fileName_ + ", line " + std::to_string(line) + ": " + what + ": " + Quoted(lineText);
+  }
+
+  const std::string& fileName_;
+  std::string_view text_;
+  TextCursor cursor_;
+  SparReadResult result_;
+  SparPointHook hook_;
+  bool done_ = false;
+  bool havePrevious_ = false;
+  double previousF_ = 0;
+};
+
+SparReadResult NoData(SparReadResult result, const std::string& fileName) {
+  result.ok = false;
+  result.message = fileName + ": no S-parameter data lines found";
+  return result;
+}
+
+}  // namespace
+
+SparReadResult ReadTwoPortTable(const std::string& fileName, const SparReadSettings& settings, SparTable& table) {
+  SparReadResult failed;
+  std::string text;
+  if (!LoadFile(fileName, text, failed.message)) return failed;
+
+  SparParser parser(fileName, text, settings);
+  SparTable points;
+  SparPoint point;
+  while (parser.Next(point)) points.push_back(point);
+  const SparReadResult& result = parser.result();
+  if (!result.ok) return result;
+  if (points.empty()) return NoData(result, fileName);
+  table = std::move(points);
+  return result;
+}
+
+SparReadResult ReadTwoPortPoint(const std::string& fileName, const SparReadSettings& settings, int n,
+                                TwoPortState& state, double& f) {
+  SparReadResult failed;
+  std::string text;
+  if (!LoadFile(fileName, text, failed.message)) return failed;
+
+  // The hook runs on the chosen point only.
+  SparReadSettings withoutHook = settings;
+  withoutHook.pointHook = nullptr;
+  SparParser parser(fileName, text, withoutHook);
+  SparPoint point, chosen;
+  int read = 0;
+  while (read < std::max(n, 1) && parser.Next(point)) {
+    chosen = point;
+    ++read;
+  }
+  const SparReadResult& result = parser.result();
+  if (!result.ok) return result;
+  if (read == 0) return NoData(result, fileName);
+  if (settings.pointHook) settings.pointHook(chosen.f, chosen.s);
+  state.S = chosen.s;
+  f = chosen.f;
+  return result;
+}
+
+}  // namespace engine
