@@ -1,0 +1,79 @@
+#include "velmor/core/analysecommand.h"
+
+#include <cmath>
+
+#include "engine/complex.h"
+#include "engine/twoportanalysis.h"
+#include "velmor/core/commandline.h"
+#include "velmor/core/numbertext.h"
+
+namespace velmor {
+
+namespace {
+
+// The same two-port against another real reference impedance, through its
+// Y-parameters, which do not depend on the reference.
+engine::ScatterParams ReReferred(const engine::ScatterParams& s, double fromZ0, double toZ0) {
+  engine::TwoPortState state;
+  state.Z0 = fromZ0;
+  state.S = s;
+  engine::SToY(state);
+  state.Z0 = toZ0;
+  engine::YToS(state);
+  return state.S;
+}
+
+void WriteComplex(std::ostream& out, engine::Complex z) {
+  out << '\t' << ShortestNumber(engine::CRe(z)) << '\t' << ShortestNumber(engine::CIm(z));
+}
+
+}  // namespace
+
+AnalysisRow AnalysePoint(const engine::SparPoint& point, double fileZ0, double z0) {
+  AnalysisRow row;
+  row.f = point.f;
+  row.s = fileZ0 == z0 ? point.s : ReReferred(point.s, fileZ0, z0);
+
+  // K, μ and the gains depend on S alone; the analysis nudges its own copy.
+  engine::TwoPortState state;
+  state.Z0 = z0;
+  state.S = row.s;
+  engine::AnalyseTwoPort(state);
+  row.K = state.K;
+  row.Mu1 = state.Mu1;
+  row.Mu2 = state.Mu2;
+  row.maxGainDb = 10 * std::log10(state.MaxGain);
+  return row;
+}
+
+const char* AnalyseHeader() {
+  return "f_Hz\tS11_re\tS11_im\tS21_re\tS21_im\tS12_re\tS12_im\tS22_re\tS22_im\tK\tMu1\tMu2\tMaxGain_dB";
+}
+
+int RunAnalyse(const AnalyseOptions& options, std::ostream& out, std::ostream& err) {
+  engine::SparReadSettings settings;
+  settings.format = options.format;
+  settings.multiplier = options.multiplier;
+  engine::SparTable table;
+  const engine::SparReadResult result = engine::ReadTwoPortTable(options.file, settings, table);
+  if (!result.ok) {
+    err << "velmor: " << result.message << '\n';
+    return kExitError;
+  }
+  const double z0 = options.z0.value_or(result.referenceImpedance);
+
+  out << AnalyseHeader() << '\n';
+  for (const engine::SparPoint& point : table) {
+    const AnalysisRow row = AnalysePoint(point, result.referenceImpedance, z0);
+    out << ShortestNumber(row.f);
+    WriteComplex(out, row.s.S11);
+    WriteComplex(out, row.s.S21);
+    WriteComplex(out, row.s.S12);
+    WriteComplex(out, row.s.S22);
+    out << '\t' << ShortestNumber(row.K) << '\t' << ShortestNumber(row.Mu1) << '\t' << ShortestNumber(row.Mu2)
+        << '\t' << ShortestNumber(row.maxGainDb) << '\n';
+  }
+  return kExitSuccess;
+}
+
+}  // namespace velmor

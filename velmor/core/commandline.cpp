@@ -1,0 +1,124 @@
+#include "velmor/core/commandline.h"
+
+#include <optional>
+#include <string_view>
+
+#include "engine/sparfile.h"
+#include "velmor/core/analysecommand.h"
+#include "velmor/core/numbertext.h"
+
+namespace velmor {
+
+namespace {
+
+int UsageError(std::ostream& err, const std::string& message) {
+  err << "velmor: " << message << " (velmor --help lists the commands)\n";
+  return kExitError;
+}
+
+std::optional<engine::SparFormat> FormatFromText(std::string_view text) {
+  if (text == "ma" || text == "MA") return engine::SparFormat::MagnitudeAngle;
+  if (text == "ri" || text == "RI") return engine::SparFormat::RealImaginary;
+  if (text == "db" || text == "DB") return engine::SparFormat::DecibelAngle;
+  return std::nullopt;
+}
+
+// "--name value" or "--name=value"; false when the value is missing.
+bool TakeValue(const std::vector<std::string>& args, std::size_t& i, std::string_view name, std::string& value) {
+  const std::string& arg = args[i];
+  if (arg.size() > name.size() && arg[name.size()] == '=') {
+    value = arg.substr(name.size() + 1);
+    return true;
+  }
+  if (i + 1 >= args.size()) return false;
+  value = args[++i];
+  return true;
+}
+
+bool IsOption(std::string_view arg, std::string_view name) {
+  return arg == name || (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=');
+}
+
+int Analyse(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  AnalyseOptions options;
+  bool haveFile = false, optionsEnded = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    std::string value;
+    if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
+      if (haveFile) return UsageError(err, "analyse takes one file, \"" + arg + "\" is a second");
+      options.file = arg;
+      haveFile = true;
+    } else if (arg == "--") {
+      optionsEnded = true;
+    } else if (arg == "--help" || arg == "-h") {
+      out << HelpText();
+      return kExitSuccess;
+    } else if (IsOption(arg, "--format")) {
+      if (!TakeValue(args, i, "--format", value)) return UsageError(err, "--format needs ma, ri or db");
+      options.format = FormatFromText(value);
+      if (!options.format) return UsageError(err, "--format \"" + value + "\" is not ma, ri or db");
+    } else if (IsOption(arg, "--multiplier")) {
+      double m = 0;
+      if (!TakeValue(args, i, "--multiplier", value)) return UsageError(err, "--multiplier needs a number");
+      if (!ParseOptionNumber(value, m) || m < engine::kMinFrequencyMultiplier ||
+          m > engine::kMaxFrequencyMultiplier) {
+        return UsageError(err, "--multiplier \"" + value + "\" is not a number from 1e-6 to 1e9");
+      }
+      options.multiplier = m;
+    } else if (IsOption(arg, "--z0")) {
+      double z0 = 0;
+      if (!TakeValue(args, i, "--z0", value)) return UsageError(err, "--z0 needs a resistance in ohms");
+      if (!ParseOptionNumber(value, z0) || !(z0 > 0)) {
+        return UsageError(err, "--z0 \"" + value + "\" is not a positive resistance in ohms");
+      }
+      options.z0 = z0;
+    } else {
+      return UsageError(err, "unknown option \"" + arg + "\" for analyse");
+    }
+  }
+  if (!haveFile) return UsageError(err, "analyse needs a file");
+  return RunAnalyse(options, out, err);
+}
+
+}  // namespace
+
+std::string HelpText() {
+  return "Usage: velmor COMMAND [ARGUMENTS]\n"
+         "\n"
+         "Commands:\n"
+         "  analyse FILE [--format ma|ri|db] [--multiplier M] [--z0 OHMS]\n"
+         "      Reads a two-port S-parameter file (.s2p, .spm) and prints a tab-separated\n"
+         "      table: a header line, then one line per frequency with the columns\n"
+         "      f_Hz, S11_re, S11_im, S21_re, S21_im, S12_re, S12_im, S22_re, S22_im,\n"
+         "      K, Mu1, Mu2 and MaxGain_dB (MAG where K >= 1, else the maximum stable\n"
+         "      gain |S21/S12|).\n"
+         "      --format ma|ri|db  number pairs in the file: magnitude and angle, real and\n"
+         "                         imaginary part, dB and angle (default: the file's\n"
+         "                         option line, else ma)\n"
+         "      --multiplier M     Hz per frequency unit of the file, 1e-6 to 1e9, SI\n"
+         "                         prefixes allowed (default: the option line's unit,\n"
+         "                         else 1)\n"
+         "      --z0 OHMS          reference impedance of the printed S-parameters and\n"
+         "                         of Mu1 and Mu2; another value than the file's\n"
+         "                         re-refers the data (default: the option line's R,\n"
+         "                         else 50)\n"
+         "  help, --help, -h\n"
+         "      Shows this text.\n"
+         "\n"
+         "Exit status: 0 on success; 2 for bad usage or a file that cannot be read,\n"
+         "with a one-line message on standard error.\n";
+}
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.empty()) return UsageError(err, "no command given");
+  const std::string& command = args[0];
+  if (command == "help" || command == "--help" || command == "-h") {
+    out << HelpText();
+    return kExitSuccess;
+  }
+  if (command == "analyse" || command == "analyze") return Analyse(args, out, err);
+  return UsageError(err, "unknown command \"" + command + "\"");
+}
+
+}  // namespace velmor

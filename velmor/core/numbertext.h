@@ -1,0 +1,17 @@
+// Numbers as scripts read and write them: C-locale text, never the
+// machine's locale.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velmor {
+
+// The shortest text that reads back to the same double ("0.1", "4e+09", "-inf").
+std::string ShortestNumber(double x);
+
+// A finite decimal number, optionally followed by one SI prefix letter
+// (T G M k m u n p f): "1e9", "1G", "0.5", "75". The whole text must be used.
+bool ParseOptionNumber(std::string_view text, double& value);
+
+}  // namespace velmor
