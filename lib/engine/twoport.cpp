@@ -57,6 +57,8 @@ void GuardSmall(Complex& z) {
   if (CMag(z) < 1e-8) z = CAddReal(z, 1e-8);
 }
 
+// Conversions between S, Y, Z, ABCD and T: Pozar, Microwave Engineering, 4th
+// ed., table 4.2; T as defined in twoport.h.
 void SToY(TwoPortState& s) {
   ScatterParams& p = s.S;
   GuardSmall(p.S12);

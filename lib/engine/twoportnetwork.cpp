@@ -6,11 +6,14 @@ namespace engine {
 
 namespace {
 
-// q/(k·T) at T = 300 K, in 1/V: the inverse thermal voltage of the model.
+// q/(k·T) in 1/V with q = 1.602e-19 C, k = 1.38e-23 J/K and T = 300.15 K
+// (27 °C): the inverse thermal voltage of the model.
 constexpr double kInverseThermalVoltage = 38.676314016904591184;
 
 }  // namespace
 
+// Pozar, Microwave Engineering, 4th ed., table 4.2 (ABCD of a series impedance
+// or a shunt admittance, converted to S).
 ScatterParams SeriesElementS(double z0, Complex z) {
   const Complex zn = CScale(z, 1 / z0);
   const Complex den = CAddReal(zn, 2);
