@@ -205,7 +205,9 @@ TEST(Inputs, SpinsStepAndStayInsideTheRange) {
     const auto text = Spin(s, c.input, c.direction);
     ASSERT_TRUE(text);
     EXPECT_NEAR(InputValue(s, c.input), c.expected, 1e-15) << c.start;
-    if (c.text) EXPECT_EQ(*text, c.text);
+    if (c.text) {
+      EXPECT_EQ(*text, c.text);
+    }
   }
   CoilsetState s;
   const auto text = Spin(s, Input::U1, SpinDirection::Up);
