@@ -13,7 +13,7 @@ namespace {
 
 std::string Edit(double v) { return " " + engine::EngFormatAligned(7, 3, v); }
 
-// The texts rewritten into the input edits, in order, as "input=text".
+// The input edits a recalculation rewrites, in order.
 std::vector<Input> RewrittenInputs(const Outputs& out) {
   std::vector<Input> inputs;
   for (const auto& e : out.edits) inputs.push_back(e.input);
