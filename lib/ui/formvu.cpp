@@ -230,6 +230,16 @@ const std::vector<double>* TFormVu::levelCurve() const {
   return &gt_;
 }
 
+namespace {
+
+struct LevelMark {
+  double below;  // dB under the maximum
+  const char* text;
+};
+constexpr LevelMark kLevelMarks[] = {{1, "-1dB"}, {3, "-3dB"}};
+
+}  // namespace
+
 void TFormVu::paintLevelLines(GraphCanvas& c) {
   const std::vector<double>* curve = levelCurve();
   if (!curve) return;
@@ -239,16 +249,25 @@ void TFormVu::paintLevelLines(GraphCanvas& c) {
   const int from = engine::GraphXToPixel(g, g.x.min);
   const int to = engine::GraphXToPixel(g, g.x.max);
   c.HorizontalLine(mm.max, from, to, kSilver);
-  c.GraphSetColour(Qt::black);
+  for (const auto& m : kLevelMarks) c.HorizontalLine(mm.max - m.below, from, to - 22, kSilver);
+}
+
+// The labels sit where the x axis usually ends (a passive circuit peaks near
+// 0 dB), so they get a white ground of their own to stay readable.
+void TFormVu::paintLevelLabels(GraphCanvas& c) {
+  const std::vector<double>* curve = levelCurve();
+  if (!curve) return;
+  const engine::MinMax mm = engine::GraphMinMax(*curve);
+  if (!mm.valid) return;
+  const auto& g = graph();
+  const int to = engine::GraphXToPixel(g, g.x.max);
   const QFontMetrics fm(c.painter().font());
-  const struct {
-    double below;
-    const char* text;
-  } marks[] = {{1, "-1dB"}, {3, "-3dB"}};
-  for (const auto& m : marks) {
-    c.HorizontalLine(mm.max - m.below, from, to - 22, kSilver);
+  c.GraphSetColour(Qt::black);
+  for (const auto& m : kLevelMarks) {
     const int py = engine::GraphYToPixel(g, mm.max - m.below);
-    c.TextOut(to - 21, py - 3 - fm.height(), m.text);
+    const QRect box(to - 21, py - 3 - fm.height(), fm.horizontalAdvance(m.text), fm.height());
+    c.painter().fillRect(box, Qt::white);
+    c.TextOut(box.left(), box.top(), m.text);
   }
 }
 

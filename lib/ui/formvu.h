@@ -54,6 +54,7 @@ class TFormVu : public GraphWindow {
   QFont graphFont() const override;
   void paintUnderlay(GraphCanvas& canvas) override;
   void paintLevelLines(GraphCanvas& canvas) override;
+  void paintLevelLabels(GraphCanvas& canvas) override;
 
  private:
   void createVariantControls();

@@ -92,9 +92,16 @@ void GraphCanvas::TextOut(int px, int py, const QString& text) {
 void GraphCanvas::GraphXLabels(int every, bool side) {
   g_.x.labelEvery = every;
   const int row = XAxisRow();
+  const int column = YAxisColumn();
+  const QFontMetrics fm(painter_.font());
   for (const auto& label : engine::GraphLabels(g_.x, every)) {
     const int px = engine::GraphXToPixel(g_, label.value);
-    TextOut(px - 11, side ? row - 20 : row + 4, QString::fromStdString(label.text));
+    const QString text = QString::fromStdString(label.text);
+    int left = px - 11;
+    // The first decade of a logarithmic axis sits on the y axis: keep the
+    // label clear of the axis line.
+    if (left <= column && left + fm.horizontalAdvance(text) >= column) left = column + 3;
+    TextOut(left, side ? row - 20 : row + 4, text);
   }
 }
 

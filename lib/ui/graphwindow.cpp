@@ -351,6 +351,7 @@ void GraphWindow::paintGraph(GraphCanvas& c) {
   c.GraphXTitle(xTitle(), false);
   c.GraphYTitle(yTitle(), false);
   paintCurves(c);
+  paintLevelLabels(c);
   c.GraphSetColour(QColor(0, 0, 255));
   c.GraphText(legendText(), 12, 12);
   paintLegendSamples(c);

@@ -170,6 +170,8 @@ class GraphWindow : public QMainWindow {
   // Under the grid (harmonic marks) and over it (level lines).
   virtual void paintUnderlay(GraphCanvas&) {}
   virtual void paintLevelLines(GraphCanvas&) {}
+  // Over the axes and curves (texts that must stay readable).
+  virtual void paintLevelLabels(GraphCanvas&) {}
 
   void paintCurves(GraphCanvas& canvas);
   void paintLegendSamples(GraphCanvas& canvas);
