@@ -254,6 +254,36 @@ TEST(GraphWindow, LeftPressNearAnAxisEndAsksForTheLimit) {
   EXPECT_EQ(s.y.step, 5);  // Round125(140 * 0.02 = 2.8)
 }
 
+// Answers the next modal "Axis Scale" dialog with a typed value.
+void AnswerNextDialog(const char* typed, QString* caption) {
+  QTimer::singleShot(0, [typed, caption] {
+    auto* dialog = qobject_cast<TXmaxDlg1*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    *caption = dialog->findChild<QLabel*>("Label1")->text();
+    dialog->edit()->selectAll();
+    QTest::keyClicks(dialog->edit(), typed);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+  });
+}
+
+TEST(GraphWindow, DoubleClickAsksForBothOrigins) {
+  GainWindow g;
+  QTest::mouseClick(g.button("XLogBtn"), Qt::LeftButton);
+  const auto& s = g.w.graph();
+  // Linear now, autoscaled over the samples 1e6..1e9: 0 up to CeilOneDigit(1e9).
+  EXPECT_EQ(s.x.mode, engine::AxisMode::Linear);
+  EXPECT_EQ(s.x.min, 0);
+  EXPECT_DOUBLE_EQ(s.x.max, 1e9);
+  QString xCaption, yCaption;
+  AnswerNextDialog("200M", &xCaption);
+  QTimer::singleShot(0, [&] { AnswerNextDialog("-10", &yCaption); });
+  QTest::mouseDClick(g.view(), Qt::LeftButton, {}, QPoint((s.frame.left + s.frame.right) / 2, s.frame.bottom - 5));
+  EXPECT_EQ(xCaption, "xo=");
+  EXPECT_EQ(yCaption, "yo=");
+  EXPECT_DOUBLE_EQ(s.x.origin, 200e6);
+  EXPECT_EQ(s.y.origin, -10);
+}
+
 TEST(GraphWindow, AutoscaleOfAFlatZeroDecibelLineKeepsAnAxis) {
   GainWindow g;
   g.w.setRecompute([&g] {
