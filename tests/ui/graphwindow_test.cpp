@@ -383,6 +383,21 @@ TEST_F(GraphOutput, PrintsToAPdfFileWithoutAPrinter) {
   EXPECT_TRUE(g.w.toolBar()->isVisible());  // back after printing
 }
 
+// Monte-Carlo curves go over the picture without clearing it; the next
+// redraw shows the owner's curves alone.
+TEST(GraphWindow, OverlayCurveStaysUntilTheNextRedraw) {
+  GainWindow g;
+  const QColor mc(200, 0, 200);
+  const auto& nominal = g.w.curves()[0];
+  std::vector<double> shifted;
+  for (const double y : nominal.y) shifted.push_back(y - 5);
+  g.w.drawOverlayCurve(nominal.x, shifted, mc);
+  EXPECT_GT(CountInsideFrame(g.w, mc), 100);
+  EXPECT_GT(CountInsideFrame(g.w, QColor(0, 128, 0)), 100);  // the nominal curve is still there
+  g.w.redraw();
+  EXPECT_EQ(CountInsideFrame(g.w, mc), 0);
+}
+
 TEST(GraphWindow, CopyPutsTheGraphOnTheClipboard) {
   GainWindow g;
   g.w.action("Copy1")->trigger();
