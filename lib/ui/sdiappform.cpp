@@ -49,6 +49,16 @@ int EditWidth(const QWidget* widget) {
   return widget->fontMetrics().horizontalAdvance(QStringLiteral(" -888.888m")) + 14;
 }
 
+// An ini value must at least begin like a number; EngParse alone would read
+// "abc" as 0 atto.
+bool BeginsLikeNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  if (i < text.size() && (text[i] == '.' || text[i] == ',')) ++i;
+  return i < text.size() && text[i] >= '0' && text[i] <= '9';
+}
+
 int NextRow(QGridLayout* grid, int row) { return row >= 0 ? row : grid->rowCount(); }
 
 }  // namespace
@@ -388,7 +398,7 @@ void TSDIAppForm::readIni() {
     if (!text) continue;
     const auto parsed = engine::EngParseChecked(*text);
     // An unreadable or non-finite entry keeps the built-in value.
-    if (parsed.error || !std::isfinite(parsed.value)) continue;
+    if (parsed.error || !BeginsLikeNumber(*text) || !std::isfinite(parsed.value)) continue;
     *b.value = engine::ClampD(parsed.value, b.lo, b.hi);
   }
 }
