@@ -542,9 +542,13 @@ void TSDIAppForm::editSweepFactor() {
 }
 
 void TSDIAppForm::executeProgram() {
-  const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Start a Program"), QString(),
-                                                    QStringLiteral("Programs (*);;All Files (*)"));
-  if (!file.isEmpty()) StartProgramFile(this, file);
+  QFileDialog dialog(this, QStringLiteral("Start a Program"));
+  dialog.setObjectName(QStringLiteral("OpenDialog1"));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  // Programs here carry no ".exe"; the first filter shows every file.
+  dialog.setNameFilters({QStringLiteral("Programs (*)"), QStringLiteral("All Files (*)")});
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  StartProgramFile(this, dialog.selectedFiles().first());
 }
 
 }  // namespace ui

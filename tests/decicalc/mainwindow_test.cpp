@@ -72,6 +72,10 @@ TEST(DecicalcWindow, OpensOnThirdPageWithDefaults) {
   EXPECT_EQ(Shown(w, "LuEingabe"), "120.000");
   EXPECT_EQ(Shown(w, "VSWR1Ausgabe"), "19.00:1");  // (1 + 0.9)/(1 − 0.9)
   EXPECT_EQ(Shown(w, "EtaAusgabe"), "55.49");      // 0.5 W/(0.9 W + 1 mW)
+  EXPECT_EQ(w.findChild<QWidget*>("SpinButtonU")->toolTip(), "Increasing and decreasing V");
+  EXPECT_EQ(w.findChild<QWidget*>("SpinButtonL2")->toolTip(), "Increasing and decreasing L2");
+  EXPECT_EQ(w.findChild<QAction*>("Spannungsteiler1")->text(), "&Voltage Divider");
+  EXPECT_EQ(w.findChild<QAction*>("Sweepfaktor1")->shortcut(), QKeySequence("Ctrl+S"));
 }
 
 TEST(DecicalcWindow, ZeroDbmInto50Ohm) {

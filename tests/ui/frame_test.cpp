@@ -4,7 +4,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QStyle>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -24,6 +28,7 @@
 #include "ui/hilfebox.h"
 #include "ui/launcher.h"
 #include "ui/sdiappform.h"
+#include "ui/splash.h"
 #include "ui/spinbutton.h"
 #include "ui/sweepdlg.h"
 
@@ -318,6 +323,68 @@ TEST(Frame, StandardArguments) {
   EXPECT_EQ(ui::HandleStandardArguments(2, withHelp, info), 0);
   EXPECT_NE(testing::internal::GetCapturedStdout().find("Usage: frametest"), std::string::npos);
   EXPECT_FALSE(ui::HandleStandardArguments(2, withOther, info).has_value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Frame, ExecuteStartsTheChosenFileOrBeepsAndShowsTheMessage) {
+  TestForm form;
+  QTemporaryDir dir;
+  const QString notAProgram = dir.filePath("notes.txt");
+  QFile file(notAProgram);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("text");
+  file.close();
+  QString title, message;
+  QTimer::singleShot(0, [&] {
+    auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dlg, nullptr);
+    title = dlg->windowTitle();
+    QTimer::singleShot(0, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        message = box->text();
+        box->accept();
+      }
+    });
+    dlg->selectFile(notAProgram);
+    static_cast<QDialog*>(dlg)->accept();  // as the Open button does
+  });
+  form.findChild<QAction*>("Ausfuehren1")->trigger();
+  EXPECT_EQ(title, "Start a Program");
+  EXPECT_EQ(message, "Not implemented in this version!");
+}
+
+TEST(Frame, InfoBoxShowsProductAndVersion) {
+  TestForm form;
+  QString product, version;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    product = box->findChild<QLabel*>("ProductName")->text();
+    version = box->findChild<QLabel*>("Version")->text();
+    box->accept();
+  });
+  form.findChild<QAction*>("Info1")->trigger();
+  EXPECT_EQ(product, "Frame Test");
+  EXPECT_EQ(version, "Version 9.9");
+}
+
+TEST(Frame, HintTiming) {
+  TestForm form;
+  EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 200);
+}
+
+TEST(Frame, SplashWaitsWhileProcessingEventsAndIsFreedAfterwards) {
+  bool processed = false;
+  QTimer::singleShot(10, [&] { processed = true; });
+  QElapsedTimer clock;
+  clock.start();
+  ui::ShowSplash(TestForm::Info(), 100);
+  EXPECT_GE(clock.elapsed(), 100);
+  EXPECT_TRUE(processed) << "window messages are handled during the wait";
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), "SplashForm");
 }
 
 }  // namespace
