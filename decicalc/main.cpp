@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "decicalc/ui/mainwindow.h"
+#include "decicalc/ui/pictures.h"
 #include "ui/appargs.h"
 
 int main(int argc, char** argv) {
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
   if (const auto answered = ui::HandleStandardArguments(argc, argv, info)) return *answered;
   QApplication app(argc, argv);
   QApplication::setApplicationName(info.stem);
+  QApplication::setWindowIcon(decicalc::ProgramIcon());
   decicalc::TSDIAppForm window;
   window.show();
   return app.exec();

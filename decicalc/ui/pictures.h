@@ -1,6 +1,7 @@
 // The pictures of the decibel calculator, drawn here rather than loaded.
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 
 namespace decicalc {

@@ -43,7 +43,7 @@ TAboutBox::TAboutBox(QWidget* parent, const AppInfo& info) : QDialog(parent) {
   setModal(true);
   auto* column = new QVBoxLayout(this);
   column->addWidget(new GradientPanel(info.productName, this));
-  const QIcon icon = QApplication::windowIcon();
+  const QIcon icon = parent ? parent->window()->windowIcon() : QApplication::windowIcon();
   if (!icon.isNull()) {
     auto* picture = new QLabel(this);
     picture->setPixmap(icon.pixmap(32, 32));
