@@ -17,10 +17,6 @@
 
 namespace engine {
 
-std::string Cp1252ToUtf8(std::string_view bytes);
-// Characters without a cp1252 code are written as '?'.
-std::string Utf8ToCp1252(std::string_view text);
-
 class IniFile {
  public:
   // Never fails: lines that are neither a section nor a key are kept verbatim.

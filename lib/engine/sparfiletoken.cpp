@@ -5,6 +5,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "engine/codepage.h"
 #include "engine/valuetext.h"
 
 namespace engine {
@@ -21,44 +22,6 @@ bool BeginsWithNumber(std::string_view token) {
   if (i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
   if (i < token.size() && (token[i] == '.' || token[i] == ',')) ++i;
   return i < token.size() && IsDigit(token[i]);
-}
-
-bool IsValidUtf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    std::size_t extra = 0;
-    if (c < 0x80) extra = 0;
-    else if (c >= 0xC2 && c <= 0xDF) extra = 1;
-    else if (c >= 0xE0 && c <= 0xEF) extra = 2;
-    else if (c >= 0xF0 && c <= 0xF4) extra = 3;
-    else return false;
-    if (extra > 0 && i + extra >= s.size()) return false;
-    for (std::size_t k = 1; k <= extra; ++k) {
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-    }
-    i += extra + 1;
-  }
-  return true;
-}
-
-// Code page 1252 bytes 0x80 to 0x9F; 0 marks the five unassigned ones.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 }  // namespace
@@ -150,15 +113,15 @@ bool ParsePlainNumber(std::string_view token, double& value) {
 }
 
 std::string TokenForMessage(std::string_view token) {
-  if (IsValidUtf8(token)) return std::string(token);
-  std::string out;
-  for (const char c : token) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) out += c;
-    else if (byte < 0xA0) AppendUtf8(out, kCp1252High[byte - 0x80] ? kCp1252High[byte - 0x80] : U'\uFFFD');
-    else AppendUtf8(out, byte);
+  // The five bytes cp1252 leaves undefined decode to invisible C1 controls;
+  // a message shows the replacement character instead.
+  std::string text = DecodeTextBytes(token);
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] == '\xC2' && static_cast<unsigned char>(text[i + 1]) < 0xA0) {
+      text.replace(i, 2, "\xEF\xBF\xBD");
+    }
   }
-  return out;
+  return text;
 }
 
 }  // namespace engine

@@ -25,9 +25,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/codepage.h"
 #include "engine/numeric.h"
 #include "ui/graphcanvas.h"
-#include "ui/graphhelpbox.h"
+#include "ui/hilfebox.h"
 #include "ui/xmaxdlg.h"
 
 namespace ui {
@@ -271,8 +272,16 @@ void GraphWindow::createStatusBar() {
 
 QString GraphWindow::statusText() const { return status_->text(); }
 
-GraphHelpBox* GraphWindow::helpBox() {
-  if (!helpBox_) helpBox_ = new GraphHelpBox(this);
+THilfeBox* GraphWindow::helpBox() {
+  if (!helpBox_) {
+    helpBox_ = new THilfeBox(
+        this, QStringLiteral("Help for Graphics"),
+        {QStringLiteral("If the mouse pointer is near the end of an axis you may press the left mouse button. "
+                        "The other way is to define a rectangle while pressing the right mouse button."),
+         QStringLiteral("An auto scale is implemented and also you may switch between linear and logarithmic."),
+         QStringLiteral("You may use either the mouse or the special buttons."),
+         QStringLiteral("By double-clicking you may define the origin. There is also a copy function available.")});
+  }
   return helpBox_;
 }
 
@@ -650,9 +659,9 @@ bool GraphWindow::saveImageTo(const QString& path) {
 bool GraphWindow::saveTableTo(const QString& path) {
   if (!tableSource_) return false;
   QByteArray data;
-  // Table files are read by other programs: 8-bit text with CR LF.
+  // Table files are read by other programs: code page 1252 with CR LF.
   for (const std::string& line : tableSource_()) {
-    data += QString::fromStdString(line).toLatin1();
+    data += QByteArray::fromStdString(engine::Utf8ToCp1252(line));
     data += "\r\n";
   }
   QSaveFile file(path);

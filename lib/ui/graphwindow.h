@@ -30,7 +30,7 @@ class QToolButton;
 namespace ui {
 
 class GraphCanvas;
-class GraphHelpBox;
+class THilfeBox;
 class GraphWindow;
 
 struct GraphCurveData {
@@ -142,7 +142,7 @@ class GraphWindow : public QMainWindow {
   QString statusText() const;
   QAction* action(const QString& objectName) const;
   QToolBar* toolBar() const { return toolBar_; }
-  GraphHelpBox* helpBox();
+  THilfeBox* helpBox();
 
   // Mouse handling of the image, in image pixels.
   void mouseMovedTo(QPoint pixel);
@@ -203,7 +203,7 @@ class GraphWindow : public QMainWindow {
   QMenu* graphicMenu_ = nullptr;
   QRubberBand* rubberBand_ = nullptr;
   QPoint pressPixel_;
-  QPointer<GraphHelpBox> helpBox_;
+  QPointer<THilfeBox> helpBox_;
   std::vector<GraphCurveData> curves_;
   std::function<void()> recompute_;
   std::function<std::vector<std::string>()> tableSource_;

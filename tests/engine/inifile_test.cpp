@@ -91,11 +91,6 @@ TEST(IniCodec, EraseKeyAndSection) {
   EXPECT_EQ(ini.Serialize(), "[A]\r\ny=2\r\n");
 }
 
-TEST(IniCodec, CharactersOutsideCp1252BecomeQuestionMarks) {
-  EXPECT_EQ(engine::Utf8ToCp1252("\u03A9=50"), "?=50");  // Greek capital omega has no cp1252 code
-  EXPECT_EQ(engine::Cp1252ToUtf8("\x80\x81\xFF"), "\u20AC\u0081\u00FF");
-}
-
 // Values written with the round-trip text must read back as the same double,
 // or every restart would drift the inputs.
 TEST(IniCodec, RoundTripTextReadsBackExactly) {

@@ -78,7 +78,8 @@ TEST(WriteTwoPortPoint, ReplacesTheFileWholeAndReportsFailures) {
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path())) ++entries;
   EXPECT_EQ(entries, 1);
 
-  const std::string unreachable = folder.Path() + "/no/such/folder/point.spm";
+  // A regular file where the folder should be: fails even for root.
+  const std::string unreachable = file + "/point.spm";
   const SparWriteResult failed = WriteTwoPortPoint(unreachable, 1e9, kFet, 50);
   EXPECT_FALSE(failed.ok);
   EXPECT_NE(failed.message.find(unreachable), std::string::npos) << failed.message;

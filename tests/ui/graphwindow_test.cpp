@@ -33,7 +33,7 @@
 #include "engine/valuetext.h"
 #include "ui/formphi.h"
 #include "ui/formvu.h"
-#include "ui/graphhelpbox.h"
+#include "ui/hilfebox.h"
 #include "ui/xmaxdlg.h"
 
 namespace ui {
@@ -407,7 +407,7 @@ TEST(GraphWindow, CopyPutsTheGraphOnTheClipboard) {
 TEST(GraphWindow, HelpBoxIsNonModalAndItsOkHidesIt) {
   GainWindow g;
   g.w.action("HelpforGraphicUsage1")->trigger();
-  GraphHelpBox* help = g.w.helpBox();
+  THilfeBox* help = g.w.helpBox();
   EXPECT_TRUE(help->isVisible());
   EXPECT_FALSE(help->isModal());
   EXPECT_EQ(help->windowTitle(), "Help for Graphics");

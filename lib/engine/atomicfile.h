@@ -1,0 +1,17 @@
+// All-or-nothing file writes: every file the programs write goes through here
+// (or QSaveFile in the windows), so a crash or a full disk never leaves a
+// half-written file in place of a good one.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Writes `bytes` to a temporary file beside `path`, flushes it to the disk and
+// renames it over `path`; creates the folder when missing and keeps the mode
+// of a file it replaces. Returns an empty string, or the reason of the
+// failure naming the file (the old file is then left as it was).
+std::string ReplaceFileContents(const std::string& path, std::string_view bytes);
+
+}  // namespace engine
