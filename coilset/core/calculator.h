@@ -1,0 +1,116 @@
+// The transformer calculator as the window sees it: input ranges, typed text
+// and spin buttons into the state, and `recalculate`, which derives the
+// dependent values and returns every text the window shows. The window only
+// moves these texts into its widgets.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "coilset/core/state.h"
+#include "coilset/core/transformers.h"
+
+namespace coilset {
+
+// --- Inputs -------------------------------------------------------------------
+
+struct InputRange {
+  double lo = 0;
+  double hi = 0;
+};
+
+InputRange RangeOf(Input input);
+
+double InputValue(const CoilsetState& state, Input input);
+
+// Stores a value limited to the input's range (no recalculation).
+void SetInput(CoilsetState& state, Input input, double value);
+
+// Typed text: read with EngParse (unreadable text reads 0), limited to the
+// input's range and stored. Returns the trigger for `recalculate`.
+Trigger StoreTyped(CoilsetState& state, Input input, std::string_view text);
+
+// Whether a change of N1 or N2 must first ask which side follows: true for
+// the first change after another input changed. The window asks
+// (`TN1N2Dlg`), sets state.side and then calls StoreTyped.
+bool AskSide(const CoilsetState& state, Input typed);
+
+enum class SpinDirection { Up, Down };
+
+// U1, every inductance and every coupling coefficient have spin buttons.
+bool HasSpin(Input input);
+
+// One spin step, limited to the input's range and stored: U1 and the
+// inductances step by the sweep factor, couplings by ±(sweep − 1). Returns
+// the text for the input's edit, or nothing for an input without spin
+// button. Then call recalculate(TriggerOf(input)).
+std::optional<std::string> Spin(CoilsetState& state, Input input, SpinDirection direction);
+
+Trigger TriggerOf(Input input);
+
+// "Take Values" of the four-winding page: side A becomes L1, side B L2 and
+// their coupling k, each limited to its input's range so that the pages
+// that use them stay defined. Then call recalculate(Trigger::Refresh).
+void TakeFourWindingValues(CoilsetState& state);
+
+// --- Recalculation ----------------------------------------------------------------
+
+struct EditUpdate {
+  Input input;
+  std::string text;
+};
+
+struct IdealOutputs {
+  double crossSection = 0;  // cm²
+  double efficiency = 0;    // 0 ... 1
+  std::string p;             // "Power P ="
+  std::string v;             // "v = N2/N1 ="
+  std::string crossSectionText;
+  std::string efficiencyText;  // percent
+};
+
+struct StrayFluxOutputs {
+  StrayFlux values;
+  std::string sigma, m, ls1, ls2;
+  std::array<std::string, 3> lines;   // ratios under the outputs
+  std::array<std::string, 2> labels;  // series branches of the T circuit
+};
+
+struct FourWindingOutputs {
+  FourWindings values;
+  std::string la, lb, m, k;
+  std::array<std::string, 6> lines;  // "M12 = " ... "M34 = "
+};
+
+struct AutoTransformerOutputs {
+  AutoTransformer values;
+  std::string sigma, keff, m, lsec, lpri;
+  std::array<std::string, 2> labels;  // L1 + M and L2 + M in the picture
+};
+
+struct CenterTapOutputs {
+  CenterTap values;
+  std::string halfA, halfB;        // "L1=L2 ", "L3=L4 "
+  std::string cross13, cross23;    // "k13=k14", "k23=k24"
+};
+
+// Everything one recalculation shows: the input edits it rewrites, and the
+// outputs of all five pages (each page's outputs depend only on its own
+// inputs, so showing all of them is the same as showing the current page).
+struct Outputs {
+  std::vector<EditUpdate> edits;
+  IdealOutputs ideal;
+  StrayFluxOutputs strayFlux;
+  FourWindingOutputs fourWindings;
+  AutoTransformerOutputs autoTransformer;
+  CenterTapOutputs centerTap;
+};
+
+// Derives the ideal transformer's dependent values as the trigger says
+// (state.side decides after a change of N1 or N2) and computes every page.
+Outputs recalculate(CoilsetState& state, Trigger trigger);
+
+}  // namespace coilset

@@ -1,0 +1,161 @@
+// The series/parallel calculator as the window sees it: input ranges, typed
+// text and spin buttons into the state, and `recalculate`, which derives the
+// current page and returns every text the window shows. The window only moves
+// these texts into its widgets.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rcombo/core/networks.h"
+#include "rcombo/core/standardvalues.h"
+#include "rcombo/core/state.h"
+
+namespace rcombo {
+
+// --- Inputs -----------------------------------------------------------------
+
+// Limits of a typed value. A symmetric range limits the magnitude and keeps
+// the sign (a negative element is allowed; zero becomes the lower limit).
+struct InputRange {
+  double lo = 0;
+  double hi = 0;
+  bool symmetric = false;
+};
+
+InputRange RangeOf(ElementType type, Input input);
+double ClampInto(const InputRange& range, double value);
+
+double InputValue(const RcomboState& state, Input input);
+
+// Stores a value limited to the input's range (no recalculation).
+void SetInput(RcomboState& state, Input input, double value);
+
+// Typed text: read with EngParse (unreadable text reads 0), limited to the
+// input's range and stored. Returns the trigger for `recalculate`.
+Trigger StoreTyped(RcomboState& state, Input input, std::string_view text);
+
+// Whether typing into Xs or Xp must first ask which element follows: true
+// for the first keystroke after another input changed. The window asks
+// (`TRCDlg`), sets state.modify and then calls StoreTyped.
+bool AskModifyChoice(const RcomboState& state, Input typed);
+
+enum class SpinDirection { Up, Down };
+
+// Inputs with spin buttons: X1, X2, Xs, Xp and f of the filter page.
+bool HasSpin(Input input);
+
+// One spin step by the sweep factor, limited to the input's range and stored.
+// Returns the text for the input's edit, or nothing when the input has no
+// spin button or no value to step. Then call recalculate(TriggerOf(input)).
+std::optional<std::string> Spin(RcomboState& state, Input input, SpinDirection direction);
+
+// The text of an input edit: a blank and the aligned engineering value;
+// blank for a value that does not exist.
+std::string EditText(double value);
+
+// --- Settings the window changes ----------------------------------------------
+
+// A value of type `from` as the value of type `to` it stands for: 1 ohm,
+// 1 µH and 1 nF correspond.
+double RescaleElement(double value, ElementType from, ElementType to);
+
+// Switches the element type and rescales X1, X2 and S1..S3 so that 1 ohm
+// stands for 1 µH and 1 nF. False (and nothing changes) for the current type.
+// Then call recalculate(Trigger::Full).
+bool SetElementType(RcomboState& state, ElementType type);
+
+// element is 1 or 2. Then call recalculate(Trigger::X1).
+void SetSeries(RcomboState& state, int element, engine::ESeries series);
+
+// The four standard-value fields X1N1, X1N2, X2N1, X2N2.
+enum class StandardField { X1Lower, X1Upper, X2Lower, X2Upper };
+
+// Copies a shown standard value into its element (double-click). False when
+// the field shows no value. Then call recalculate(Trigger::Full).
+bool TakeStandardValue(RcomboState& state, StandardField field);
+
+// The n x page: one grid row as typed (no recalculation until Full), and
+// "Reset" (first row 1000, others 0; then call recalculate(Trigger::Full)).
+void StoreGridText(RcomboState& state, int row, std::string_view text);
+void ResetGrid(RcomboState& state);
+
+// The page named by the first command-line argument "1" ... "6".
+std::optional<Page> PageFromArgument(std::string_view argument);
+
+// --- Captions that follow the element type ------------------------------------
+
+struct ElementCaptions {
+  std::string_view element1;  // "Resistor R1"
+  std::string_view element2;
+  std::string_view element3;
+  std::string_view series;    // "Series Resistance Rs"
+  std::string_view parallel;  // "Parallel Resistance Rp"
+  std::string_view short1;    // "R1", beside the standard values
+  std::string_view short2;
+  std::string_view unit;      // "Ω", "H" or "F"
+  bool showCoupling = false;  // "Coupling Coefficient k" and its edit
+};
+ElementCaptions CaptionsFor(ElementType type);
+
+// The element-type panel is enabled on these pages only.
+bool ElementTypeApplies(Page page);
+
+inline constexpr std::string_view kOnlyForUncoupled = "Only possible for k=0";
+inline constexpr std::string_view kInfinite = " unendlich";
+inline constexpr std::array<std::string_view, 4> kFilterCaptions = {
+    "Low-Pass Elements :", "High-Pass Elements :", "Band-Pass Elements :", "Band-Stop Elements :"};
+
+// --- Recalculation -------------------------------------------------------------
+
+struct EditUpdate {
+  Input input;
+  std::string text;
+};
+
+// Series-Parallel page: the neighbouring standard values of X1 and X2, each
+// field blank when its element has none.
+struct StandardValueOutputs {
+  std::optional<StandardNeighbours> x1;
+  std::optional<StandardNeighbours> x2;
+  std::string x1Lower, x1Upper, x2Lower, x2Upper;  // X1N1 X1N2 X2N1 X2N2
+};
+
+struct NortonOutputs {
+  NortonResult values;
+  std::string c1, c2, kL;  // C1Ausgabe, C2Ausgabe, kLAusgabe
+};
+
+struct ParallelSeriesOutputs {
+  ResistorSums values;
+  std::array<std::string, kGridRows> grid;  // the rows rewritten
+  std::string rp, gp, rs, gs;                // Rp5, Gp5, Rs5, Gs5
+};
+
+struct FilterOutputs {
+  FilterElements values;
+  std::array<std::string, 4> lines;  // under kFilterCaptions
+};
+
+// Everything one recalculation of the current page shows. `edits` are the
+// input edits it rewrites (derived in the reverse direction, or normalised on
+// a full recalculation); the page's own outputs are in the member for that
+// page, the others stay empty. A non-empty message is shown modally.
+struct Outputs {
+  Page page = Page::SeriesParallel;
+  std::vector<EditUpdate> edits;
+  std::string message;
+  std::optional<StandardValueOutputs> standard;
+  std::optional<NortonOutputs> norton;
+  std::optional<ParallelSeriesOutputs> parallelSeries;
+  std::optional<FilterOutputs> filter;
+};
+
+// Derives the current page's dependent quantities from the trigger and
+// stores them in the state. A trigger of another page counts as Full.
+Outputs recalculate(RcomboState& state, Trigger trigger);
+
+}  // namespace rcombo

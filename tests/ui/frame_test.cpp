@@ -1,0 +1,390 @@
+// The shared calculator frame, driven as a person would on a small form with
+// one input of each spin kind.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QStyle>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "ui/appargs.h"
+#include "ui/hilfebox.h"
+#include "ui/launcher.h"
+#include "ui/sdiappform.h"
+#include "ui/splash.h"
+#include "ui/spinbutton.h"
+#include "ui/sweepdlg.h"
+
+namespace {
+
+struct Record {
+  double x = 5;     // 0 … 10, sweep steps
+  double lev = 0;   // -20 … 20, linear steps of 2·(factor − 1)
+  double sweep = 0;
+  int calls = 0;
+  int lastTrigger = -1;
+  double y = 0;     // output: 2·x
+};
+
+class TestForm : public ui::TSDIAppForm {
+ public:
+  Record r;
+  QLineEdit* x = nullptr;
+  QLineEdit* y = nullptr;
+
+  TestForm() : ui::TSDIAppForm(Info()) {
+    QWidget* page = addPage("Only page");
+    ui::InputSpec xs;
+    xs.name = "X";
+    xs.caption = "Value X";
+    xs.unit = "Ω";
+    xs.hint = "The value X";
+    xs.value = &r.x;
+    xs.lo = 0;
+    xs.hi = 10;
+    xs.trigger = 1;
+    xs.spin = ui::Spin::Sweep;
+    x = addInput(page, xs);
+    ui::InputSpec ls;
+    ls.name = "Lev";
+    ls.caption = "Level";
+    ls.value = &r.lev;
+    ls.lo = -20;
+    ls.hi = 20;
+    ls.trigger = 2;
+    ls.spin = ui::Spin::Linear;
+    ls.linearStep = 2;
+    addInput(page, ls);
+    y = addOutput(page, {"Y", "Twice X", "Ω", {}});
+    bindIni("X", &r.x, 0, 10);
+    bindSweepFactor(&r.sweep, 1.05);
+    bindIni("Sweep", &r.sweep, ui::TSweepDlg::kMinFactor, ui::TSweepDlg::kMaxFactor);
+    startUp();
+  }
+
+  static ui::AppInfo Info() {
+    ui::AppInfo info;
+    info.stem = "frametest";
+    info.title = info.caption = "Frame Test";
+    info.productName = "Frame Test";
+    info.version = "Version 9.9";
+    info.launchItems = {{"&Missing", "Missing1", "no-such-velmor-program", {}}};
+    return info;
+  }
+
+  void recalculate(int trigger) override {
+    ++r.calls;
+    r.lastTrigger = trigger;
+    r.y = 2 * r.x;
+    showText(y, " " + std::to_string(r.y));
+    if (trigger == 0) showText(x, " " + std::to_string(r.x));
+  }
+};
+
+void ClickSpin(QWidget* form, const char* name, bool up) {
+  auto* spin = form->findChild<ui::TSpinButton*>(name);
+  ASSERT_NE(spin, nullptr) << name;
+  QTest::mouseClick(up ? spin->upButton() : spin->downButton(), Qt::LeftButton);
+}
+
+// Runs `action`, which is expected to open a modal box; returns its text and closes it.
+QString TextOfModalBox(const std::function<void()>& action) {
+  QString text = "<no box>";
+  QTimer::singleShot(0, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      text = box->text();
+      box->accept();
+    }
+  });
+  action();
+  return text;
+}
+
+TEST(Frame, TypingClampsStoresAndRecalculatesWithTheInputsTrigger) {
+  TestForm form;
+  form.x->selectAll();
+  QTest::keyClicks(form.x, "2k");  // 2000 Ω, above the limit of 10
+  EXPECT_EQ(form.r.x, 10);
+  EXPECT_EQ(form.r.lastTrigger, 1);
+  EXPECT_EQ(form.x->text(), "2k") << "the user's own text stays as typed";
+  EXPECT_EQ(form.y->text().trimmed(), "20.000000");
+  form.x->selectAll();
+  QTest::keyClicks(form.x, "abc");  // unreadable reads as 0
+  EXPECT_EQ(form.r.x, 0);
+}
+
+TEST(Frame, ProgramWrittenTextDoesNotRecalculate) {
+  TestForm form;
+  const int before = form.r.calls;
+  form.calculateAll();  // writes x and y with setText
+  EXPECT_EQ(form.r.calls, before + 1) << "writing the fields must not call the calculation again";
+  ClickSpin(&form, "SpinButtonX", true);
+  EXPECT_EQ(form.r.calls, before + 2) << "a spin step runs the calculation once";
+}
+
+TEST(Frame, SweepSpinStepsClampsAndWritesBack) {
+  TestForm form;
+  form.r.x = 9.7;
+  form.r.sweep = 1.5;  // StepUp(9.7, 1.5) is the next round number, 10
+  ClickSpin(&form, "SpinButtonX", true);
+  EXPECT_DOUBLE_EQ(form.r.x, 10);
+  EXPECT_EQ(form.x->text(), "  10.0000");  // a blank and EngFormatAligned(7, 3, 10)
+  EXPECT_EQ(form.r.lastTrigger, 1);
+
+  // With a coarse factor StepDown(10, 1.8) is 10 − Round125(8) = 0; here the
+  // range starts at 0, so step a value whose lower limit is above it instead.
+  form.r.x = 10;
+  form.r.sweep = 1.8;
+  ClickSpin(&form, "SpinButtonX", false);
+  EXPECT_EQ(form.r.x, 0);
+  form.r.x = 10;
+  form.r.sweep = 5;
+  ClickSpin(&form, "SpinButtonX", true);  // 50 would leave the range
+  EXPECT_EQ(form.r.x, 10);
+}
+
+TEST(Frame, LinearSpinMovesByMultipleOfFactorMinusOne) {
+  TestForm form;
+  ClickSpin(&form, "SpinButtonLev", true);
+  EXPECT_NEAR(form.r.lev, 0.1, 1e-12);  // 2·(1.05 − 1)
+  ClickSpin(&form, "SpinButtonLev", false);
+  ClickSpin(&form, "SpinButtonLev", false);
+  EXPECT_NEAR(form.r.lev, -0.1, 1e-12);
+  EXPECT_EQ(form.r.lastTrigger, 2);
+}
+
+TEST(Frame, ControlsCarryTheirNamesAndColours) {
+  TestForm form;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  for (const char* name : {"XEingabe", "LevEingabe", "YAusgabe"}) {
+    EXPECT_NE(form.findChild<QLineEdit*>(name), nullptr) << name;
+  }
+  for (const char* name : {"SpeedButtonBeenden", "SpeedButtonBerechnen", "SpeedButtonProgramm",
+                           "SpeedButtonSweep", "SpeedButtonKopieren"}) {
+    EXPECT_NE(form.findChild<QToolButton*>(name), nullptr) << name;
+  }
+  EXPECT_TRUE(form.y->isReadOnly());
+  EXPECT_FALSE(form.x->isReadOnly());
+  // The colour as drawn, sampled right of the (left-aligned) text.
+  const auto fill = [](QLineEdit* e) {
+    const QImage image = e->grab().toImage();
+    return image.pixelColor(image.width() - 6, image.height() / 2);
+  };
+  EXPECT_EQ(fill(form.x), QColor(255, 255, 232));
+  EXPECT_EQ(fill(form.y), QColor(192, 192, 192));
+  EXPECT_EQ(form.findChild<QToolButton*>("SpeedButtonKopieren")->toolTip(),
+            "&Copy window contents to clipboard ");
+  auto* exit = form.findChild<QAction*>("Beenden1");
+  ASSERT_NE(exit, nullptr);
+  EXPECT_EQ(exit->shortcut(), QKeySequence("Alt+X"));
+  EXPECT_EQ(form.findChild<QAction*>("Sweepfaktor1")->shortcut(), QKeySequence("Ctrl+S"));
+  EXPECT_EQ(form.findChild<QAction*>("Hilfe1")->shortcut(), QKeySequence(Qt::Key_F1));
+  EXPECT_TRUE(form.printAction()->statusTip().startsWith("Print window with "));
+}
+
+TEST(Frame, WindowHasFixedSizeAndNoMaximiseBox) {
+  TestForm form;
+  EXPECT_EQ(form.minimumSize(), form.maximumSize());
+  EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+}
+
+TEST(Frame, HintOfControlUnderTheMouseGoesToTheStatusPanel) {
+  TestForm form;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QTest::mouseMove(form.x);
+  QTest::qWaitFor([&] { return form.statusBar()->currentMessage() == "The value X"; }, 2000);
+  EXPECT_EQ(form.statusBar()->currentMessage(), "The value X");
+}
+
+TEST(Frame, StayInFrontTwiceReturnsToNormal) {
+  TestForm form;
+  form.show();
+  auto* item = form.findChild<QAction*>("Immervorn1");
+  item->trigger();
+  EXPECT_TRUE(item->isChecked());
+  EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  const QString hintOn = item->statusTip();
+  item->trigger();
+  EXPECT_FALSE(item->isChecked());
+  EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_NE(item->statusTip(), hintOn);
+  EXPECT_TRUE(form.isVisible());
+}
+
+TEST(Frame, HelpBoxIsNonModalAndOkHidesIt) {
+  TestForm form;
+  form.findChild<QAction*>("Hilfe1")->trigger();
+  QWidget* box = form.helpBox();
+  ASSERT_TRUE(box->isVisible());
+  EXPECT_FALSE(box->isModal());
+  QTest::mouseClick(box->findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+  EXPECT_FALSE(box->isVisible());
+}
+
+// The factor is limited when accepted: 0 would make every down step a
+// division by zero, and it would be saved to the ini file.
+TEST(Frame, SweepDialogLimitsTheAcceptedFactor) {
+  TestForm form;
+  struct Case {
+    const char* typed;
+    bool accept;
+    double expect;
+  };
+  for (const Case c : {Case{"0", true, 1.0001}, Case{"20", true, 10.0}, Case{"1.5", true, 1.5},
+                       Case{"3", false, 1.5}}) {
+    QTimer::singleShot(0, [&] {
+      auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dlg, nullptr);
+      auto* edit = dlg->findChild<QLineEdit*>("SweepEingabe");
+      edit->selectAll();
+      QTest::keyClicks(edit, c.typed);
+      c.accept ? dlg->accept() : dlg->reject();
+    });
+    form.findChild<QAction*>("Sweepfaktor1")->trigger();
+    EXPECT_DOUBLE_EQ(form.sweepFactor(), c.expect) << c.typed;
+  }
+}
+
+TEST(Frame, SweepDialogShowsTheCurrentFactor) {
+  TestForm form;
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dlg, nullptr);
+    shown = dlg->findChild<QLineEdit*>("SweepEingabe")->text();
+    dlg->reject();
+  });
+  form.editSweepFactor();
+  EXPECT_EQ(shown, "   1.0500");  // a blank and EngFormatAligned(7, 3, 1.05)
+}
+
+TEST(Frame, MissingSiblingProgramShowsMessage) {
+  TestForm form;
+  const QString text =
+      TextOfModalBox([&] { form.findChild<QAction*>("Missing1")->trigger(); });
+  EXPECT_EQ(text, "Not implemented in this version!");
+}
+
+TEST(Frame, PrintWritesTheWindowImageToPdf) {
+  TestForm form;
+  QTemporaryDir dir;
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath("window.pdf"));
+  form.printWindowTo(printer);
+  QFile pdf(dir.filePath("window.pdf"));
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.read(5) == "%PDF-");
+  EXPECT_GT(pdf.size(), 1000);
+}
+
+TEST(Frame, CopyPutsTheClientAreaOnTheClipboard) {
+  TestForm form;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QApplication::clipboard()->clear();
+  QTest::mouseClick(form.findChild<QToolButton*>("SpeedButtonKopieren"), Qt::LeftButton);
+  const QImage image = QApplication::clipboard()->image();
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.width(), form.width());
+  EXPECT_EQ(image.height(), form.height() - form.menuBar()->height());
+}
+
+TEST(Frame, StandardArguments) {
+  const ui::AppInfo info = TestForm::Info();
+  char prog[] = "frametest", version[] = "--version", help[] = "--help", other[] = "2";
+  char* withVersion[] = {prog, version};
+  char* withHelp[] = {prog, help};
+  char* withOther[] = {prog, other};
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(ui::HandleStandardArguments(2, withVersion, info), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "frametest Version 9.9\n");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(ui::HandleStandardArguments(2, withHelp, info), 0);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("Usage: frametest"), std::string::npos);
+  EXPECT_FALSE(ui::HandleStandardArguments(2, withOther, info).has_value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Frame, ExecuteStartsTheChosenFileOrBeepsAndShowsTheMessage) {
+  TestForm form;
+  QTemporaryDir dir;
+  const QString notAProgram = dir.filePath("notes.txt");
+  QFile file(notAProgram);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("text");
+  file.close();
+  QString title, message;
+  QTimer::singleShot(0, [&] {
+    auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dlg, nullptr);
+    title = dlg->windowTitle();
+    QTimer::singleShot(0, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        message = box->text();
+        box->accept();
+      }
+    });
+    dlg->selectFile(notAProgram);
+    static_cast<QDialog*>(dlg)->accept();  // as the Open button does
+  });
+  form.findChild<QAction*>("Ausfuehren1")->trigger();
+  EXPECT_EQ(title, "Start a Program");
+  EXPECT_EQ(message, "Not implemented in this version!");
+}
+
+TEST(Frame, InfoBoxShowsProductAndVersion) {
+  TestForm form;
+  QString product, version;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    product = box->findChild<QLabel*>("ProductName")->text();
+    version = box->findChild<QLabel*>("Version")->text();
+    box->accept();
+  });
+  form.findChild<QAction*>("Info1")->trigger();
+  EXPECT_EQ(product, "Frame Test");
+  EXPECT_EQ(version, "Version 9.9");
+}
+
+TEST(Frame, HintTiming) {
+  TestForm form;
+  EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 200);
+}
+
+TEST(Frame, SplashWaitsWhileProcessingEventsAndIsFreedAfterwards) {
+  bool processed = false;
+  QTimer::singleShot(10, [&] { processed = true; });
+  QElapsedTimer clock;
+  clock.start();
+  ui::ShowSplash(TestForm::Info(), 100);
+  EXPECT_GE(clock.elapsed(), 100);
+  EXPECT_TRUE(processed) << "window messages are handled during the wait";
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), "SplashForm");
+}
+
+}  // namespace
