@@ -166,19 +166,19 @@ TEST(LineTransform, PiEquivalentChoosesLOrCBySign) {
     double shuntValue;
   } cases[] = {
       // θ = 45°: 50·sin45°/(2π·100 MHz) = 56.27 nH; tan22.5°/(2π·100 MHz·50) = 13.18 pF.
-      {0.125, true, 56.270e-9, false, 13.185e-12},
-      // θ = 252°: Xs = 50·sin252° = −47.55 Ω → 33.47 pF; Xp = −50/tan126° = +36.33 Ω → 57.82 nH.
-      {0.7, false, 33.469e-12, true, 57.822e-9},
+      {0.125, true, 56.2698e-9, false, 13.1848e-12},
+      // θ = 252°: Xs = 50·sin252° = −47.553 Ω → 33.469 pF; Xp = −50/tan126° = +36.327 Ω → 57.816 nH.
+      {0.7, false, 33.4691e-12, true, 57.8164e-9},
       // One whole turn more behaves the same.
-      {1.7, false, 33.469e-12, true, 57.822e-9},
+      {1.7, false, 33.4691e-12, true, 57.8164e-9},
   };
   for (const Case& c : cases) {
     State st = LineOfWavelengths(c.nl);
     const Results r = recalculate(st, Trigger::Refresh);
     EXPECT_EQ(r.piSeries.inductive, c.seriesInductive) << c.nl;
-    EXPECT_NEAR(r.piSeries.value, c.seriesValue, c.seriesValue * 1e-4) << c.nl;
+    EXPECT_NEAR(r.piSeries.value, c.seriesValue, c.seriesValue * 1e-5) << c.nl;
     EXPECT_EQ(r.piShunt.inductive, c.shuntInductive) << c.nl;
-    EXPECT_NEAR(r.piShunt.value, c.shuntValue, c.shuntValue * 1e-4) << c.nl;
+    EXPECT_NEAR(r.piShunt.value, c.shuntValue, c.shuntValue * 1e-5) << c.nl;
     const Texts t = FormatResults(st, r, Trigger::Refresh);
     EXPECT_EQ(t.piSeries.unit, c.seriesInductive ? "H" : "F");
     EXPECT_EQ(t.piSeries.symbol, c.seriesInductive ? "L" : "C");
