@@ -263,6 +263,14 @@ TEST(StublineWindow, LayoutFitsInBothModes) {
       w.grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(polar ? "polar.png" : "cartesian.png"));
     }
   }
+  stubline::TZgenDlg* dlg = w.generatorDialog();
+  dlg->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg));
+  for (QLabel* label : dlg->findChildren<QLabel*>())
+    EXPECT_GE(label->width(), label->minimumSizeHint().width()) << label->text().toStdString();
+  if (const char* folder = std::getenv("STUBLINE_SCREENSHOTS"))
+    dlg->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath("generator.png"));
+  dlg->hide();
 }
 
 }  // namespace
