@@ -464,7 +464,7 @@ void TSDIAppForm::updatePrintHint() {
     name = QPrinterInfo::defaultPrinterName();
   }
   if (name.isEmpty()) name = QStringLiteral("PDF file");
-  setHint(printAction_, QStringLiteral("Print window with ") + name);
+  setHint(printAction_, info_.printHintPrefix + name);
 }
 
 void TSDIAppForm::printWindowTo(QPrinter& printer) {

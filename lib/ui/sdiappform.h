@@ -89,6 +89,7 @@ struct AppInfo {
   QStringList helpLines;
   QString argumentsHelp;  // extra lines for --help (programs that take arguments)
   std::vector<LaunchItem> launchItems;
+  QString printHintPrefix = QStringLiteral("Print window with ");  // + printer name
   int hintPauseMs = 200;
   int hintShowMs = 4000;
 };

@@ -32,9 +32,6 @@ int TypedCode(Input input) { return kTypedBase + static_cast<int>(input); }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-const QString kPrintPrefix = QStringLiteral("Print window with ");
-const QString kStublinePrintPrefix = QStringLiteral("Fenster drucken with ");
-
 }  // namespace
 
 ui::AppInfo AppInformation() {
@@ -58,6 +55,8 @@ ui::AppInfo AppInformation() {
                      "sweep buttons."),
       QStringLiteral("Further information in VELMOR in chapter Transmission Lines"),
   };
+  // This program's print hint has always read "Fenster drucken with <printer>".
+  info.printHintPrefix = QStringLiteral("Fenster drucken with ");
   info.launchItems = {
       {QStringLiteral("&TRL Parameters"), QStringLiteral("TRLParameter1"), QStringLiteral("lineparm"), {}},
       {QStringLiteral("&Mixed Series/Parallel Circuits"), QStringLiteral("GemischteSchaltungen1"),
@@ -84,7 +83,6 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : ui::TSDIAppForm(AppInformation(), pa
 
   bindIniKeys();
   bindSweepFactor(&state_.sweep, 1.02);
-  keepPrintHintPrefix();
   startUp();
 }
 
@@ -265,14 +263,6 @@ void TSDIAppForm::bindIniKeys() {
     double* value = k.key == "Sweep" ? &state_.sweep : &iniValues_[i];
     bindIni(QString::fromUtf8(k.key.data(), static_cast<int>(k.key.size())), value, k.range.lo, k.range.hi);
   }
-}
-
-void TSDIAppForm::keepPrintHintPrefix() {
-  // This program's print hint has always read "Fenster drucken with <printer>".
-  connect(printAction(), &QAction::changed, this, [this] {
-    const QString hint = printAction()->statusTip();
-    if (hint.startsWith(kPrintPrefix)) setHint(printAction(), kStublinePrintPrefix + hint.mid(kPrintPrefix.size()));
-  });
 }
 
 void TSDIAppForm::spin(Input input, bool up) {

@@ -53,7 +53,6 @@ class TSDIAppForm : public ui::TSDIAppForm {
   void spin(Input input, bool up);
   void applyCaptions(const Captions& captions);
   void showElement(const QString& name, const ElementText& element, const char* where);
-  void keepPrintHintPrefix();
   QLineEdit* field(Input input) const { return inputs_[static_cast<std::size_t>(input)]; }
 
   State state_;
