@@ -32,6 +32,8 @@ std::string RatioText(double numerator, double denominator) {
   return FixedFormat(2, std::fabs(numerator / denominator));
 }
 
+// Impedances and admittances are shown from their Cartesian form: the polar
+// reciprocal of a real value carries an angle of −0, which would read "-0°".
 std::string PhaseText(Complex gamma) { return FixedFormat(1, CPhase(gamma)) + "°"; }
 
 }  // namespace
@@ -52,8 +54,8 @@ Complex GammaOfPixel(const ChartGeometry& chart, int x, int y) {
 std::string ChartReadout(int x, int y, double Zo) {
   const Complex gamma = GammaOfPixel(kMainChart, x, y);
   const double r = CMag(gamma);
-  const Complex z = ZFromGamma(Zo, gamma);
-  const Complex yAdm = CInv(z);
+  const Complex z = CToCartesian(ZFromGamma(Zo, gamma));
+  const Complex yAdm = CToCartesian(CInv(z));
   return "|r|=" + FixedFormat(3, r) + " (RL=" + FixedFormat(2, 20 * Log10(std::max(0.001, r))) +
          "dB) , Phi=" + PhaseText(gamma) + ", Z=" + CText(z, 2, "Ohms", ComplexTextForm::Rectangular) + "=" +
          CText(z, 1, "Ohms", ComplexTextForm::Polar) + ", Y=" + CText(yAdm, 2, "S", ComplexTextForm::Rectangular) +
@@ -64,8 +66,8 @@ std::string ChartReadout(int x, int y, double Zo) {
 std::string SmallChartReadout(int x, int y, double Zo) {
   const Complex gamma = GammaOfPixel(kSmallChart, x, y);
   const double r = CMag(gamma);
-  const Complex z = ZFromGamma(Zo, gamma);
-  const Complex yAdm = CInv(z);
+  const Complex z = CToCartesian(ZFromGamma(Zo, gamma));
+  const Complex yAdm = CToCartesian(CInv(z));
   return "|r|=" + FixedFormat(3, r) + ", Phi=" + PhaseText(gamma) +
          ", Z=" + CText(z, 2, "Ohms", ComplexTextForm::Rectangular) + "=" +
          CText(z, 2, "Ohms", ComplexTextForm::Polar) + ", VSWR=" + VswrText(r) +
