@@ -217,7 +217,8 @@ void SmithChart::DrawLadderTraces(const Ladder& ladder, const LadderResult& resu
                                   int current, double Zo) {
   const ChartGeometry& chart = kMainChart;
   QPainter p(&image_);
-  p.setRenderHint(QPainter::Antialiasing, true);
+  // Traces stay in their pure colours, so that overlaid runs remain distinct.
+  p.setRenderHint(QPainter::Antialiasing, false);
   p.setBrush(Qt::NoBrush);
   for (const TraceStep& step : PlanLadderTraces(ladder, result, options, current, Zo)) {
     const QColor colour = TraceQColor(step.colour);
