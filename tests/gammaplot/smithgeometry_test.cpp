@@ -136,7 +136,9 @@ TEST(AxisLabels, TextsAndWhereTheyGo) {
     }
   }
   for (const AxisLabel& l : AxisLabels(false, true, 50)) {
-    if (l.x == -0.25) EXPECT_EQ(l.text, "80.0m");
+    if (l.x == -0.25) {
+      EXPECT_EQ(l.text, "80.0m");
+    }
   }
   EXPECT_TRUE(AxisLabels(false, false, 50).empty());  // the polar grid has none
 }
