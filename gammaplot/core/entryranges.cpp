@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/numeric.h"
+
 namespace gammaplot {
 
 namespace {
@@ -102,6 +104,19 @@ void SetFieldValue(LadderElement& element, int field, double value) {
   const std::optional<ValueRange> range = FieldRange(element.kind, field);
   if (!storage || !range) return;
   *storage = (element.kind == ElementKind::Line && field == 1) ? LineLength(value) : ClampToRange(value, *range);
+}
+
+void StepFieldValue(LadderElement& element, int field, bool up, double sweepFactor) {
+  if (!FieldRange(element.kind, field)) return;
+  const double value = FieldValue(element, field);
+  double stepped = 0;
+  if (element.kind == ElementKind::Line && field == 1) {
+    const double step = 0.1 * (sweepFactor - 1);
+    stepped = up ? value + step : value - step;
+  } else {
+    stepped = up ? engine::StepUp(value, sweepFactor) : engine::StepDown(value, sweepFactor);
+  }
+  SetFieldValue(element, field, stepped);
 }
 
 void ClampElement(LadderElement& element) {

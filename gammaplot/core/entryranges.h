@@ -30,6 +30,11 @@ double FieldValue(const LadderElement& element, int field);
 // exactly 0.25 becomes 0.24999 so that an open quarter-wave stub stays finite.
 void SetFieldValue(LadderElement& element, int field, double value);
 
+// One click of the spin button of field 1 to 4 with the sweep factor: the
+// step rule of the value fields, a line length by ±0.1·(factor − 1); the
+// result is stored inside the range like a typed value.
+void StepFieldValue(LadderElement& element, int field, bool up, double sweepFactor);
+
 // Ranges of the transistor's equivalent circuit and of the global settings.
 inline constexpr ValueRange kEquivalentResistanceRange{1e-6, 1e6};   // ohm
 inline constexpr ValueRange kEquivalentInductanceRange{1e-15, 1};    // H

@@ -139,6 +139,39 @@ TEST(EntryRanges, ValuesOutsideTheRangesNeverReachTheFormulas) {
   EXPECT_EQ(ClampedSettings(settings).n, 1);
 }
 
+TEST(EntryRanges, SteppingStaysInsideTheRanges) {
+  // Stepping down from the smallest capacitance, or up past the largest
+  // coupling factor, stops at the bound instead of reaching zero or beyond 1.
+  LadderElement c;
+  c.kind = ElementKind::Capacitor;
+  SetFieldValue(c, 1, 2e-15);
+  for (int i = 0; i < 50; ++i) StepFieldValue(c, 1, false, 2);
+  EXPECT_EQ(c.Cx, 1e-15);
+  LadderElement x;
+  x.kind = ElementKind::RealXformer;
+  SetFieldValue(x, 3, 0.99);
+  StepFieldValue(x, 3, true, 1.5);
+  EXPECT_EQ(x.xformer.K, 1);
+  // A line length moves by 0.1·(factor − 1): from 0.2 by 0.05 it lands on
+  // 0.25, which the entry keeps just below a quarter wave, and the next step
+  // goes on from there.
+  LadderElement line;
+  line.kind = ElementKind::Line;
+  SetFieldValue(line, 1, 0.2);
+  StepFieldValue(line, 1, true, 1.5);
+  EXPECT_NEAR(line.line.NL, 0.24999, 1e-12);
+  StepFieldValue(line, 1, true, 1.5);
+  EXPECT_NEAR(line.line.NL, 0.29999, 1e-12);
+  for (int i = 0; i < 20; ++i) StepFieldValue(line, 1, false, 1.5);
+  EXPECT_EQ(line.line.NL, 0.001);
+  // An inductance steps by the value rule: 10 nH up by the factor 2 is 20 nH.
+  LadderElement l;
+  l.kind = ElementKind::Inductor;
+  SetFieldValue(l, 1, 10e-9);
+  StepFieldValue(l, 1, true, 2);
+  EXPECT_DOUBLE_EQ(l.Lx, 20e-9);
+}
+
 TEST(EntryRanges, SharedRlcValuesFollowTheCurrentKindsRanges) {
   // Rx, Lx and Cx belong to the resistor, inductor and capacitor alike: a
   // 1 µF capacitor keeps its value although a resistor's parallel C stops at 1 nF.
