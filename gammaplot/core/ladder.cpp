@@ -53,7 +53,8 @@ ScatterParams ReReferred(const ScatterParams& s, double fromZo, double toZo) {
 // A matched line of impedance zl with propagation exp(−γℓ), as a chain
 // matrix (Pozar, Microwave Engineering, 4th ed., table 4.1). The same as
 // renormalising S11 = S22 = 0, S21 = S12 = exp(−γℓ) from zl to Zo, and it
-// stays exact at a half wavelength, where Z- and Y-parameters do not exist.
+// stays accurate near a half wavelength, where the Z-parameters of a nearly
+// lossless line grow without bound and the detour through them loses every digit.
 ScatterParams SeriesLineS(const LineValues& line, double zo, double betaL) {
   const Complex gammaL = CMake(betaL / (2 * line.Q), betaL);
   const Complex sinh = CSinh(gammaL);

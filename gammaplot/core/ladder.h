@@ -86,7 +86,7 @@ struct LadderElement {
   ElementKind kind = ElementKind::Capacitor;
 
   // Resistor, inductor and capacitor (ohm, H, F).
-  double Rx = 0.1, Lx = 1e-14, Cx = 1e-10;
+  double Rx = 0.1, Lx = 1e-10, Cx = 1e-10;
   LineValues line;
   double v = 1;  // ideal transformer turns ratio n1/n2
   RealXformerValues xformer;
