@@ -1,0 +1,78 @@
+// The Smith charts drawn into off-screen pictures of their fixed size: the
+// main chart of the ladder designer and the small chart of the impedance
+// page, and a widget that shows either and reports the mouse position.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include "gammaplot/core/ladder.h"
+#include "gammaplot/core/smithgeometry.h"
+
+namespace gammaplot {
+
+// The main chart. The picture persists between recalculations; only
+// DrawChartBackground erases it, so traces drawn without a new background
+// overlay the earlier ones (the Monte-Carlo runs rely on it).
+class SmithChart {
+ public:
+  SmithChart();
+
+  const QImage& Image() const { return image_; }
+
+  // The grid picture (Z, Y, both, or polar), the axis labels and the
+  // overlay circles ticked in the options.
+  void DrawChartBackground(const ChartOptions& options, double Zo);
+  // Node markers and the locus of each element, generator point white.
+  void DrawLadderTraces(const Ladder& ladder, const LadderResult& result, const ChartOptions& options, int current,
+                        double Zo);
+  // The reflections of a loaded generator file: S11 aqua, S22 teal.
+  void DrawGeneratorFilePoints(const GeneratorFile& file, const ChartOptions& options, double Zo);
+
+ private:
+  QImage image_;
+};
+
+// The first page's chart with one impedance point.
+class SmallSmithChart {
+ public:
+  SmallSmithChart();
+
+  const QImage& Image() const { return image_; }
+
+  // The grid, then a marker at Γ unless |Γ| ≥ 1.01.
+  void DrawSmallChartPoint(Complex gamma);
+
+ private:
+  QImage image_;
+};
+
+// Shows a chart picture at its own size with a cross cursor and reports the
+// read-out of the pixel under the mouse.
+class SmithChartView : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum class Kind { Main, Small };
+
+  explicit SmithChartView(Kind kind, QWidget* parent = nullptr);
+
+  void SetImage(const QImage& image);
+  void SetReferenceImpedance(double Zo);
+  Kind ChartKind() const { return kind_; }
+
+ signals:
+  void readoutChanged(const QString& text);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  Kind kind_;
+  double zo_ = 50;
+  QImage image_;
+};
+
+}  // namespace gammaplot

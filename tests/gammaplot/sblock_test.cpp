@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "gammaplot/core/ladder.h"
+#include "gammaplot/ladder_support.h"
+
+namespace gammaplot {
+namespace {
+
+using engine::CIm;
+using engine::CRe;
+using test::MakeLadder;
+using test::Settings;
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "gammaplot_test.XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  std::string Write(const std::string& name, const std::string& text) const {
+    const std::string file = path_ + "/" + name;
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+  }
+
+ private:
+  std::string path_;
+};
+
+// Three points, real and imaginary parts (S11 S21 S12 S22 per line), 1 to 3 MHz.
+constexpr const char* kThreePoints =
+    "title line\n"
+    "1e6  0.1 0.0  0.5 0.0  0.0 0.0  0.2 0.0\n"
+    "2e6  0.3 0.2  0.7 -0.1 0.0 0.0  0.4 0.0\n"
+    "3e6  0.5 0.0  0.9 0.0  0.1 0.0  0.6 0.0\n";
+
+LadderElement Block(const std::string& file) {
+  LadderElement e;
+  e.kind = ElementKind::SBlock;
+  e.series = false;
+  SetBlockFileName(e.block, file);
+  e.block.format = engine::SparFormat::RealImaginary;
+  return e;
+}
+
+TEST(SBlock, EndPointsOutsideTheTableAndLinearInBetween) {
+  TempFolder folder;
+  Ladder ladder = MakeLadder({Block(folder.Write("three.spm", kThreePoints))});
+  ASSERT_EQ(LoadBlockTables(ladder), 0);
+  ASSERT_TRUE(ladder.At(1).block.loaded);
+
+  struct Case {
+    double f;
+    double s11re, s11im, s21re, s21im;  // by hand from the table
+  } cases[] = {
+      {0.2e6, 0.1, 0.0, 0.5, 0.0},     // below the first point: the first
+      {1e6, 0.1, 0.0, 0.5, 0.0},       //
+      {1.5e6, 0.2, 0.1, 0.6, -0.05},   // half way between points 1 and 2
+      {2.75e6, 0.45, 0.05, 0.85, -0.025},
+      {3e6, 0.5, 0.0, 0.9, 0.0},
+      {40e6, 0.5, 0.0, 0.9, 0.0},      // above the last point: the last
+  };
+  for (const Case& c : cases) {
+    const ScatterParams s = ElementS(ladder.At(1), Settings(c.f, 50, 50), false, test::kTwoPi * c.f);
+    EXPECT_NEAR(CRe(s.S11), c.s11re, 1e-12) << c.f;
+    EXPECT_NEAR(CIm(s.S11), c.s11im, 1e-12) << c.f;
+    EXPECT_NEAR(CRe(s.S21), c.s21re, 1e-12) << c.f;
+    EXPECT_NEAR(CIm(s.S21), c.s21im, 1e-12) << c.f;
+  }
+
+  // Through the ladder: the cascade of one block is the block.
+  const LadderResult r = EvaluateLadder(ladder, Settings(40e6, 50, 50), engine::CMake(50, 0));
+  EXPECT_NEAR(CRe(r.S.S22), 0.6, 1e-9);
+  EXPECT_NEAR(CRe(r.S.S21), 0.9, 1e-9);
+  // The harmonic number moves the table frequency too: 1 MHz × 2 is point 2.
+  const ScatterParams second = InterpolateTable(ladder.At(1).block.table.working, 1e6 * 2);
+  EXPECT_NEAR(CIm(second.S11), 0.2, 1e-12);
+}
+
+TEST(SBlock, InterchangeExchangesThePorts) {
+  TempFolder folder;
+  Ladder ladder = MakeLadder({Block(folder.Write("three.spm", kThreePoints))});
+  ASSERT_EQ(LoadBlockTables(ladder), 0);
+  const ScatterParams s = ElementS(ladder.At(1), Settings(3e6, 50, 50), true, test::kTwoPi * 3e6);
+  EXPECT_NEAR(CRe(s.S11), 0.6, 1e-12);
+  EXPECT_NEAR(CRe(s.S12), 0.9, 1e-12);
+  EXPECT_NEAR(CRe(s.S21), 0.1, 1e-12);
+}
+
+TEST(SBlock, CopiesOwnTheirTable) {
+  TempFolder folder;
+  Ladder ladder = MakeLadder({Block(folder.Write("three.spm", kThreePoints))});
+  ASSERT_EQ(LoadBlockTables(ladder), 0);
+  const LadderElement copy = ladder.At(1);
+  ladder.At(1).block.table.working[0].s.S11 = engine::CMake(-0.9, 0);  // a Monte-Carlo run perturbs it
+  SetBlockFileName(ladder.At(1).block, "other.spm");                  // and then the block is reloaded
+  ASSERT_EQ(copy.block.table.working.size(), 3u);
+  EXPECT_EQ(CRe(copy.block.table.working[0].s.S11), 0.1);
+  EXPECT_TRUE(copy.block.loaded);
+  EXPECT_FALSE(ladder.At(1).block.loaded);
+}
+
+TEST(SBlock, RestoreUndoesThePerturbation) {
+  TempFolder folder;
+  Ladder ladder = MakeLadder({Block(folder.Write("three.spm", kThreePoints))});
+  ASSERT_EQ(LoadBlockTables(ladder), 0);
+  ladder.At(1).block.table.working[1].s.S21 = engine::CMake(0, 0);
+  RestoreBlockTables(ladder);
+  EXPECT_EQ(CRe(ladder.At(1).block.table.working[1].s.S21), 0.7);
+}
+
+TEST(SBlock, AnUnreadableFileLeavesAThroughConnection) {
+  TempFolder folder;
+  const std::string onePoint = folder.Write("one.spm", "title\n1e6 0.1 0 0.5 0 0 0 0.2 0\n");
+  Ladder ladder = MakeLadder({Block("/nonexistent/folder/missing.s2p"), Block(onePoint)});
+  EXPECT_EQ(LoadBlockTables(ladder), 2);  // a missing file, and a table of fewer than two points
+  for (int k = 1; k <= 2; ++k) {
+    EXPECT_FALSE(ladder.At(k).block.loaded);
+    EXPECT_TRUE(ladder.At(k).block.table.working.empty());
+  }
+  const LadderResult r = EvaluateLadder(ladder, Settings(1e6, 50, 50), engine::CMake(50, 0));
+  EXPECT_NEAR(CRe(r.S.S21), 1, 1e-9);
+  EXPECT_NEAR(engine::CMag(r.S.S11), 0, 1e-9);
+}
+
+TEST(SBlock, KeepsAtMostTheDesignersPointCount) {
+  TempFolder folder;
+  std::string text = "many points\n";
+  for (int i = 1; i <= 300; ++i) text += std::to_string(i) + "e6 0.1 0 0.9 0 0.9 0 0.1 0\n";
+  Ladder ladder = MakeLadder({Block(folder.Write("many.spm", text))});
+  ASSERT_EQ(LoadBlockTables(ladder), 0);
+  EXPECT_EQ(ladder.At(1).block.table.working.size(), kMaxBlockPoints);
+}
+
+TEST(SBlock, DataGivenAgainstAnotherReferenceAreReReferred) {
+  // Both ports terminated in matched 75 Ω loads (S = 0 against 75 Ω): in a
+  // 50 Ω ladder the output node sees 75 Ω.
+  TempFolder folder;
+  const std::string file = folder.Write("loads75.s2p",
+                                        "! two 75 ohm loads\n"
+                                        "# MHz S RI R 75\n"
+                                        "1 0 0 0 0 0 0 0 0\n"
+                                        "2 0 0 0 0 0 0 0 0\n");
+  LadderElement block = Block(file);
+  block.block.multiplier = 1e6;
+  Ladder ladder = MakeLadder({block});
+  ASSERT_EQ(LoadBlockTables(ladder), 0);
+  const LadderResult r = EvaluateLadder(ladder, Settings(1.5e6, 50, 50), engine::CMake(50, 0));
+  EXPECT_NEAR(CRe(r.Z[1]), 75, 1e-6);
+  EXPECT_NEAR(CIm(r.Z[1]), 0, 1e-6);
+}
+
+TEST(SBlock, ANewFileNameIsCutAndMakesTheBlockReadAgain) {
+  SBlockValues block;
+  block.loaded = true;
+  SetBlockFileName(block, std::string(300, 'a'));
+  EXPECT_EQ(block.fileName.size(), kMaxBlockFileNameLength);
+  EXPECT_FALSE(block.loaded);
+}
+
+}  // namespace
+}  // namespace gammaplot
