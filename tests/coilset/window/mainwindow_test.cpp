@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "coilset/ui/n1n2dlg.h"
+#include "ui/hilfebox.h"
 #include "engine/valuetext.h"
 #include "ui/spinbutton.h"
 
@@ -98,6 +99,7 @@ TEST(CoilsetWindow, DefaultTenToOneTransformer) {
   EXPECT_EQ(w.findChild<QWidget*>("qAusgabe")->toolTip(), "Minimum iron cross section as line transformer");
   EXPECT_EQ(w.findChild<QAction*>("OhmschesGesetz1")->text(), "&Ohms Law");
   EXPECT_EQ(w.findChild<QAction*>("Spulenberechnung1")->text(), "&Inductor Calculation");
+  EXPECT_EQ(w.helpBox()->windowTitle(), "Help for Transformers");
 }
 
 TEST(CoilsetWindow, EachTypedFieldOfTheIdealTransformerDerivesItsPartner) {
