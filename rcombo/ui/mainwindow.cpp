@@ -90,9 +90,8 @@ ui::AppInfo AppInformation() {
       QStringLiteral("Further information in Velmor in chapter Methods for Calculating Networks"),
   };
   info.argumentsHelp = QStringLiteral(
-      "Usage: rcombo [page]\n"
-      "  page  1 Star-Delta, 2 Series-Parallel (default), 3 Norton, 4 Kuroda,\n"
-      "        5 n x Parallel/Series, 6 TP-HP-BP-BS");
+      "An optional first argument opens a page: 1 Star-Delta, 2 Series-Parallel (the default),\n"
+      "3 Norton, 4 Kuroda, 5 n x Parallel/Series, 6 TP-HP-BP-BS.");
   info.launchItems = {
       {QStringLiteral("&Mixed Series/Parallel Circuits"), QStringLiteral("GemischteSchaltungen1"),
        QStringLiteral("gammaplot"), {}},
@@ -349,6 +348,7 @@ void TSDIAppForm::buildParallelSeriesPage() {
   grid_->setVerticalHeaderLabels(rowNames);
   grid_->horizontalHeader()->setStretchLastSection(true);
   grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 8);
   grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (int i = 0; i < kGridRows; ++i) {

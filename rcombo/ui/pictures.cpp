@@ -73,7 +73,7 @@ QPixmap StarDeltaPicture() {
 }
 
 QPixmap SeriesParallelPicture() {
-  QPixmap pixmap(300, 70);
+  QPixmap pixmap(300, 80);
   pixmap.fill(Qt::white);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
