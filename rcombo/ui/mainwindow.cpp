@@ -329,11 +329,11 @@ void TSDIAppForm::buildKurodaPage() {
   QGridLayout* g = grid(page);
   g->addWidget(Bold(page, QStringLiteral("KurodaTitle"), QStringLiteral("Kuroda Transformation")), 0, 0, 1, 4);
   addText(page, QStringLiteral("KurodaNote"), QStringLiteral("all lengths equal"));
-  addValueRow(page, Input::Zo, QStringLiteral("Zo"), QStringLiteral("Line Impedance Zo"), QStringLiteral("Ω"));
-  addValueRow(page, Input::Z1, QStringLiteral("Z1"), QStringLiteral("Stub Impedance Z1"), QStringLiteral("Ω"));
-  addValueRow(page, Input::ZoPrime, QStringLiteral("Zos"), QStringLiteral("Line Impedance Zo'"),
+  addValueRow(page, Input::Zo, QStringLiteral("Zo"), QStringLiteral("Impedance Zo"), QStringLiteral("Ω"));
+  addValueRow(page, Input::Z1, QStringLiteral("Z1"), QStringLiteral("Impedance Z1"), QStringLiteral("Ω"));
+  addValueRow(page, Input::ZoPrime, QStringLiteral("Zos"), QStringLiteral("Impedance Zo'"),
               QStringLiteral("Ω"));
-  addValueRow(page, Input::Z1Prime, QStringLiteral("Z1s"), QStringLiteral("Stub Impedance Z1'"),
+  addValueRow(page, Input::Z1Prime, QStringLiteral("Z1s"), QStringLiteral("Impedance Z1'"),
               QStringLiteral("Ω"));
 }
 

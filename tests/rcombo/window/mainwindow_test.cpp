@@ -92,12 +92,16 @@ class Answerer {
         box->accept();
       } else if (auto* dialog = qobject_cast<rcombo::TRCDlg*>(modal)) {
         ++choices;
+        title = dialog->windowTitle();
+        defaultIsTwo = dialog->button2()->isDefault();
         dialog->findChild<QPushButton*>(choiceButton)->click();
       }
     });
     timer_.start();
   }
   int choices = 0;
+  QString title;
+  bool defaultIsTwo = false;
   QStringList messages;
 
  private:
@@ -141,6 +145,8 @@ TEST(RcomboWindow, TypingCombinesAndTypedCombinationsAskWhichElementFollows) {
     // 1k + 1k typed as 3000 in series with "#2": R2 = 2 kΩ, Rp = 2k·1k/3k.
     Type(w, "XsEingabe", "3000");
     EXPECT_EQ(answer.choices, 1);  // asked on the first keystroke only
+    EXPECT_EQ(answer.title, "Element 1 or 2");
+    EXPECT_TRUE(answer.defaultIsTwo);
     EXPECT_EQ(Shown(w, "X2Eingabe"), "2.000k");
     EXPECT_EQ(Shown(w, "X1Eingabe"), "1.000k");
     EXPECT_EQ(Shown(w, "XpEingabe"), "666.6670");
