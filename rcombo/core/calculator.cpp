@@ -384,13 +384,13 @@ ElementCaptions CaptionsFor(ElementType type) {
   switch (type) {
     case ElementType::Resistor:
       return {"Resistor R1", "Resistor R2", "Resistor R3", "Series Resistance Rs", "Parallel Resistance Rp",
-              "R1", "R2", "\xCE\xA9", false};
+              "R1", "R2", "\xCE\xA9", false, "Resistor R23", "Resistor R13", "Resistor R12"};
     case ElementType::Inductor:
       return {"Inductor L1", "Inductor L2", "Inductor L3", "Series Inductance Ls", "Parallel Inductance Lp",
-              "L1", "L2", "H", true};
+              "L1", "L2", "H", true, "Inductor L23", "Inductor L13", "Inductor L12"};
     case ElementType::Capacitor:
       return {"Capacitor C1", "Capacitor C2", "Capacitor C3", "Series Capacitance Cs", "Parallel Capacitance Cp",
-              "C1", "C2", "F", false};
+              "C1", "C2", "F", false, "Capacitor C23", "Capacitor C13", "Capacitor C12"};
   }
   return CaptionsFor(ElementType::Resistor);
 }
