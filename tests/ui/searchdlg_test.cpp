@@ -84,7 +84,8 @@ class Search : public ::testing::Test {
     chmod(QFile::encodeName(path("locked")).constData(), 0700);
   }
 
-  QString path(const QString& relative) const { return dir_.filePath(relative); }
+  // The tree searched is the folder "tree" of the temporary folder.
+  QString path(const QString& relative) const { return QDir::cleanPath(dir_.filePath("tree/" + relative)); }
   void touch(const QString& relative) {
     QDir().mkpath(QFileInfo(path(relative)).path());
     QFile file(path(relative));
@@ -93,14 +94,16 @@ class Search : public ::testing::Test {
   }
   QString shown(const QString& relative) const { return QDir::toNativeSeparators(path(relative)); }
 
-  // A tree with names in every case, a symbolic link back to the top (a
-  // loop for anything that follows it) and a folder nobody may read.
+  // A tree with names in every case, a folder nobody may read, a symbolic
+  // link back to the top (a loop for anything that follows it) and one to a
+  // folder outside the tree.
   void makeTree() {
     for (const char* name : {"a.spm", "B.SPM", "c.S2p", "notes.txt", "x.spm.bak", "sub/d.Spm", "sub/deeper/e.s2p",
-                             "locked/hidden.spm"}) {
+                             "locked/hidden.spm", "../outside/far.spm", "../outside/far.s2p"}) {
       touch(name);
     }
     ASSERT_EQ(symlink("..", QFile::encodeName(path("sub/up")).constData()), 0);
+    ASSERT_EQ(symlink("../../outside", QFile::encodeName(path("sub/away")).constData()), 0);
     ASSERT_EQ(chmod(QFile::encodeName(path("locked")).constData(), 0), 0);
   }
 
@@ -113,7 +116,7 @@ class Search : public ::testing::Test {
 
 TEST_F(Search, FindsNamesInAnyCaseSkipsLockedFoldersAndLinks) {
   makeTree();
-  dialog_.setFolder(dir_.path());
+  dialog_.setFolder(path("."));
   dialog_.show();
   EXPECT_EQ(dialog_.windowTitle(), "Search for S-Parameter Files");
   EXPECT_EQ(dialog_.findChild<QPushButton*>("OKBtn")->toolTip(), "Start Search");
@@ -161,7 +164,7 @@ TEST_F(Search, FindsNamesInAnyCaseSkipsLockedFoldersAndLinks) {
 
 TEST_F(Search, NoFileTypeTickedAsksForOne) {
   touch("a.spm");
-  dialog_.setFolder(dir_.path());
+  dialog_.setFolder(path("."));
   dialog_.show();
   tick("SPMCheckBox", false);
   QSignalSpy finished(&dialog_, &TSearchCirDlg::searchFinished);
@@ -175,7 +178,7 @@ TEST_F(Search, NoFileTypeTickedAsksForOne) {
 TEST_F(Search, RunningSearchCanBeStopped) {
   constexpr int kFiles = 20 * TSearchCirDlg::kEntriesBetweenEvents;
   for (int i = 0; i < kFiles; ++i) touch(QString("f%1.spm").arg(i));
-  dialog_.setFolder(dir_.path());
+  dialog_.setFolder(path("."));
   for (bool byClosing : {false, true}) {
     dialog_.show();
     QSignalSpy finished(&dialog_, &TSearchCirDlg::searchFinished);
@@ -206,7 +209,7 @@ TEST_F(Search, RunningSearchCanBeStopped) {
 
 TEST_F(Search, DoubleClickChoosesTheFile) {
   touch("amp.S2P");
-  dialog_.setFolder(dir_.path());
+  dialog_.setFolder(path("."));
   dialog_.show();
   tick("SPMCheckBox", false);
   tick("S2PCheckBox", true);
