@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -190,7 +191,10 @@ QWidget* TfnEingabeDlg::buildSettings() {
 }
 
 void TfnEingabeDlg::setFormat(engine::SparFormat format) {
-  format_ = format;
+  // The code may come from a circuit or ini file; anything else reads as magnitude/angle.
+  const bool known = format == engine::SparFormat::MagnitudeAngle || format == engine::SparFormat::RealImaginary ||
+                     format == engine::SparFormat::DecibelAngle;
+  format_ = known ? format : engine::SparFormat::MagnitudeAngle;
   showFormat();
 }
 

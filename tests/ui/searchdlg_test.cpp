@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/hilfebox.h"
 #include "ui/searchdlg.h"
 
 namespace ui {
@@ -226,6 +227,23 @@ TEST_F(Search, DoubleClickChoosesTheFile) {
   EXPECT_EQ(dialog_.selectedFile(), shown("amp.S2P"));
   EXPECT_EQ(dialog_.result(), QDialog::Accepted);
   EXPECT_FALSE(dialog_.isVisible());
+}
+
+TEST(SearchHelp, HelpShowsTheProgramsHelpBoxAboveTheDialog) {
+  THilfeBox help(nullptr, "Help", {"How to search"});
+  TSearchCirDlg dialog(nullptr, &help);
+  dialog.show();
+  bool shownModal = false;
+  QTimer answer;
+  answer.setSingleShot(true);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    shownModal = QApplication::activeModalWidget() == &help;
+    help.hide();
+  });
+  answer.start(0);
+  QTest::mouseClick(dialog.findChild<QPushButton*>("HilfeBtn"), Qt::LeftButton);
+  EXPECT_TRUE(shownModal);
+  EXPECT_TRUE(dialog.isVisible());
 }
 
 }  // namespace

@@ -131,6 +131,9 @@ TEST_F(ReadDialog, OptionLinePresetsFormatAndMultiplierAndTheTableShowsEveryPoin
 // 10^(−3.0103/20) = 0.7071; 100 × 1e6 = 100 MHz.
 TEST_F(ReadDialog, FileWithoutOptionLineIsReadWithTheDialogsSettings) {
   TfnEingabeDlg dialog(nullptr, Variant::Table);
+  dialog.setFormat(static_cast<engine::SparFormat>(7));  // an unknown code from a damaged circuit file
+  EXPECT_EQ(dialog.format(), engine::SparFormat::MagnitudeAngle);
+  EXPECT_TRUE(dialog.findChild<QRadioButton*>("FormatMABtn")->isChecked());
   dialog.setFormat(engine::SparFormat::DecibelAngle);
   dialog.setMultiplier(1e6);
   ASSERT_TRUE(dialog.openFile(write("amp.spm",
