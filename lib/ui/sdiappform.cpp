@@ -51,14 +51,6 @@ int EditWidth(const QWidget* widget) {
 
 // An ini value must at least begin like a number; EngParse alone would read
 // "abc" as 0 atto.
-bool BeginsLikeNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  if (i < text.size() && (text[i] == '.' || text[i] == ',')) ++i;
-  return i < text.size() && text[i] >= '0' && text[i] <= '9';
-}
-
 int NextRow(QGridLayout* grid, int row) { return row >= 0 ? row : grid->rowCount(); }
 
 }  // namespace
@@ -396,18 +388,15 @@ void TSDIAppForm::readIni() {
   for (const IniBinding& b : iniBindings_) {
     const auto text = ini_.Value(kSection, b.key.toStdString());
     if (!text) continue;
-    const auto parsed = engine::EngParseChecked(*text);
     // An unreadable or non-finite entry keeps the built-in value.
-    if (parsed.error || !BeginsLikeNumber(*text) || !std::isfinite(parsed.value)) continue;
-    *b.value = engine::ClampD(parsed.value, b.lo, b.hi);
+    if (const auto number = engine::IniNumber(*text)) *b.value = engine::ClampD(*number, b.lo, b.hi);
   }
 }
 
 bool TSDIAppForm::writeIni() {
   if (iniUnreadable_) return false;  // never replace a file we could not read
   for (const IniBinding& b : iniBindings_) {
-    // Round-trip digits, so a restart gives back exactly the values left.
-    ini_.WriteString(kSection, b.key.toStdString(), " " + engine::RoundTripText(*b.value));
+    ini_.WriteString(kSection, b.key.toStdString(), engine::IniNumberText(*b.value));
   }
   const std::string error = engine::SaveIniFile(ini_, iniPath().toStdString());
   if (!error.empty()) {

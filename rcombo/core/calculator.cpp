@@ -334,8 +334,11 @@ std::string EditText(double value) {
 
 // --- Settings ------------------------------------------------------------------
 
+// Divides by an exact power of ten where the scale goes down, so that a value
+// switched to another type and back comes back exactly (2.2k, 2.2m, 2.2k).
 double RescaleElement(double value, ElementType from, ElementType to) {
-  return value * engine::Power(10, TypeExponent(to) - TypeExponent(from));
+  const int exponent = TypeExponent(to) - TypeExponent(from);
+  return exponent >= 0 ? value * engine::Power(10, exponent) : value / engine::Power(10, -exponent);
 }
 
 bool SetElementType(RcomboState& state, ElementType type) {

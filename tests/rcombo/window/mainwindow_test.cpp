@@ -393,9 +393,9 @@ TEST(RcomboWindow, IniRoundTrip) {
   const QByteArray text = ReadFile(path);
   EXPECT_TRUE(text.startsWith("[Variablen]\r\n")) << text.toStdString();
   // Elements are kept as their resistor equivalent: the program starts with R.
-  EXPECT_TRUE(text.contains("R1=  2.20k\r\n")) << text.toStdString();
-  EXPECT_TRUE(text.contains("k=500.000m\r\n")) << text.toStdString();
-  EXPECT_TRUE(text.contains("Sweep=  1.0500\r\n")) << text.toStdString();
+  EXPECT_TRUE(text.contains("R1= 2200\r\n")) << text.toStdString();
+  EXPECT_TRUE(text.contains("k= 0.5\r\n")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Sweep= 1.05\r\n")) << text.toStdString();
   {
     TSDIAppForm w;
     EXPECT_TRUE(w.findChild<QRadioButton*>("RadioButtonR")->isChecked());
@@ -404,8 +404,7 @@ TEST(RcomboWindow, IniRoundTrip) {
     EXPECT_EQ(Shown(w, "kEingabe"), "500.000m");
     EXPECT_EQ(Shown(w, "CaEingabe"), "2.000n");
   }
-  // Unreadable text reads 0 and is clamped to the lower limit; a missing
-  // key keeps the built-in value.
+  // Unreadable text and a missing key keep the built-in values.
   {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -413,7 +412,7 @@ TEST(RcomboWindow, IniRoundTrip) {
   }
   {
     TSDIAppForm w;
-    EXPECT_EQ(Shown(w, "X1Eingabe"), "1.000u");
+    EXPECT_EQ(Shown(w, "X1Eingabe"), "1.000k");
     EXPECT_EQ(Shown(w, "X2Eingabe"), "1.000k");
   }
   QFile::remove(path);
