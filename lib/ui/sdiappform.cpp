@@ -30,6 +30,7 @@
 #include "engine/valuetext.h"
 #include "ui/aboutbox.h"
 #include "ui/hilfebox.h"
+#include "ui/hint.h"
 #include "ui/hinttiming.h"
 #include "ui/launcher.h"
 #include "ui/spinbutton.h"
@@ -430,16 +431,9 @@ void TSDIAppForm::showText(const QString& objectName, const std::string& text) {
   if (auto* edit = findChild<QLineEdit*>(objectName)) showText(edit, text);
 }
 
-void TSDIAppForm::setHint(QWidget* widget, const QString& hint) {
-  // The status tip feeds the status panel while the mouse is over the control.
-  widget->setToolTip(hint);
-  widget->setStatusTip(hint);
-}
+void TSDIAppForm::setHint(QWidget* widget, const QString& hint) { SetHint(widget, hint); }
 
-void TSDIAppForm::setHint(QAction* action, const QString& hint) {
-  action->setToolTip(hint);
-  action->setStatusTip(hint);
-}
+void TSDIAppForm::setHint(QAction* action, const QString& hint) { SetHint(action, hint); }
 
 void TSDIAppForm::calculateAll() { recalculate(0); }
 

@@ -14,17 +14,9 @@
 #include <QVBoxLayout>
 
 #include "ui/hilfebox.h"
+#include "ui/hint.h"
 
 namespace ui {
-
-namespace {
-
-void SetHint(QWidget* widget, const QString& hint) {
-  widget->setToolTip(hint);
-  widget->setStatusTip(hint);
-}
-
-}  // namespace
 
 TSearchCirDlg::TSearchCirDlg(QWidget* parent, THilfeBox* help)
     : QDialog(parent), folder_(QDir::currentPath()), help_(help) {

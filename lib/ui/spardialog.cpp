@@ -22,6 +22,7 @@
 
 #include "engine/numeric.h"
 #include "engine/valuetext.h"
+#include "ui/hint.h"
 #include "ui/spardialogtable.h"
 #include "ui/spinbutton.h"
 
@@ -31,11 +32,6 @@ namespace {
 
 // File names go to the engine in the file system's own encoding.
 std::string EngineName(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-void SetHint(QWidget* widget, const QString& hint) {
-  widget->setToolTip(hint);
-  widget->setStatusTip(hint);
-}
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& widthSample) {
   auto* edit = new QLineEdit(parent);
