@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/windowdriver.h"
+
 #include "coilset/ui/n1n2dlg.h"
 #include "ui/hilfebox.h"
 #include "engine/valuetext.h"
@@ -29,34 +31,10 @@ void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdSt
 
 namespace {
 
+using namespace windowdriver;
+
 using coilset::Side;
 using coilset::TSDIAppForm;
-
-QLineEdit* Edit(QWidget& w, const char* name) {
-  auto* edit = w.findChild<QLineEdit*>(name);
-  EXPECT_NE(edit, nullptr) << name;
-  return edit;
-}
-
-void Type(QWidget& w, const char* name, const char* text) {
-  QLineEdit* edit = Edit(w, name);
-  edit->setFocus();
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-}
-
-QString Shown(QWidget& w, const char* name) { return Edit(w, name)->text().trimmed(); }
-QString Label(QWidget& w, const char* name) {
-  auto* label = w.findChild<QLabel*>(name);
-  EXPECT_NE(label, nullptr) << name;
-  return label ? label->text() : QString();
-}
-
-void Spin(QWidget& w, const char* name, bool up) {
-  auto* spin = w.findChild<ui::TSpinButton*>(name);
-  ASSERT_NE(spin, nullptr) << name;
-  QTest::mouseClick(up ? spin->upButton() : spin->downButton(), Qt::LeftButton);
-}
 
 // Types into a turns field, answering the side dialog.
 int TypeTurns(TSDIAppForm& w, const char* name, const char* text, Side answer) {
@@ -177,16 +155,16 @@ TEST(CoilsetWindow, StrayFluxPage) {
   EXPECT_EQ(Shown(w, "sigmaAusgabe"), "750.000m");
   EXPECT_EQ(Shown(w, "MAusgabe"), "500.000n");
   EXPECT_EQ(Shown(w, "Ls1Ausgabe"), "750.000n");
-  EXPECT_EQ(Label(w, "RatioLine3"), "v(ideal) = √(L2/L1) =   1.000");
+  EXPECT_EQ(Caption(w, "RatioLine3"), "v(ideal) = √(L2/L1) =   1.000");
 
   Type(w, "L2Eingabe", "4u");
   // M = 0.5·√(1 µH·4 µH) = 1 µH; Ls2 = 0.75·4 µH; v(ideal) = √4.
   EXPECT_EQ(Shown(w, "MAusgabe"), "1.000u");
   EXPECT_EQ(Shown(w, "Ls2Ausgabe"), "3.000u");
-  EXPECT_EQ(Label(w, "RatioLine1"), "V2/V1 | I2=0 = M/L1 =   1.000");
-  EXPECT_EQ(Label(w, "RatioLine2"), "I2/I1 | V2=0 = M/L2 =   0.250");
-  EXPECT_EQ(Label(w, "RatioLine3"), "v(ideal) = √(L2/L1) =   2.000");
-  EXPECT_EQ(Label(w, "StrayFluxLabel2"), "=3.00uH");  // L2 − M
+  EXPECT_EQ(Caption(w, "RatioLine1"), "V2/V1 | I2=0 = M/L1 =   1.000");
+  EXPECT_EQ(Caption(w, "RatioLine2"), "I2/I1 | V2=0 = M/L2 =   0.250");
+  EXPECT_EQ(Caption(w, "RatioLine3"), "v(ideal) = √(L2/L1) =   2.000");
+  EXPECT_EQ(Caption(w, "StrayFluxLabel2"), "=3.00uH");  // L2 − M
   EXPECT_EQ(Shown(w, "L2aEingabe"), "4.000u") << "the auto-transformer page shows the same L2";
 
   Spin(w, "SpinButtonk", true);  // 0.5 + (1.02 − 1)
@@ -215,9 +193,9 @@ TEST(CoilsetWindow, FourWindingsPageAndTakeValues) {
   EXPECT_EQ(Shown(w, "kABAusgabe"), "0.8165");
   Type(w, "L44Eingabe", "4u");
   // M14 = 0.5·√(1·4) µH, M34 = 0.
-  EXPECT_EQ(Label(w, "M3Label").left(6), "M14 = ");
-  EXPECT_EQ(Label(w, "M3Label"), QString::fromStdString("M14 = " + engine::EngFormat(2, 1e-6) + "H"));
-  EXPECT_EQ(Label(w, "M6Label"), QString::fromStdString("M34 = " + engine::EngFormat(2, 0.0) + "H"));
+  EXPECT_EQ(Caption(w, "M3Label").left(6), "M14 = ");
+  EXPECT_EQ(Caption(w, "M3Label"), QString::fromStdString("M14 = " + engine::EngFormat(2, 1e-6) + "H"));
+  EXPECT_EQ(Caption(w, "M6Label"), QString::fromStdString("M34 = " + engine::EngFormat(2, 0.0) + "H"));
   Spin(w, "SpinButtonL11", false);
   EXPECT_LT(w.state().l11, 1e-6);
 
@@ -242,7 +220,7 @@ TEST(CoilsetWindow, AutoTransformerPage) {
   EXPECT_EQ(Shown(w, "LpriAusgabe"), "3.000u");
   EXPECT_EQ(Shown(w, "LsecAusgabe"), "250.000n");
   EXPECT_EQ(Shown(w, "keffAusgabe"), "0.866");
-  EXPECT_EQ(Label(w, "AutoTransformerLabel1"), "=1.50uH");  // L1 + M
+  EXPECT_EQ(Caption(w, "AutoTransformerLabel1"), "=1.50uH");  // L1 + M
   Type(w, "kaEingabe", "0");
   // Without coupling the two parts still share the current:
   // Lsec = 1·1/2 µH, keff = √(1 − 0.5), Lpri = 2 µH.
@@ -398,7 +376,7 @@ TEST(CoilsetWindow, PagesLayOutWithoutOverlapsAndCaptionsFit) {
   w.setCurrentPage(1);
   Type(w, "L1Eingabe", "900m");
   Type(w, "kEingabe", "0.99999");
-  ASSERT_TRUE(Label(w, "StrayFluxLabel2").startsWith("=-0.95m")) << Label(w, "StrayFluxLabel2").toStdString();
+  ASSERT_TRUE(Caption(w, "StrayFluxLabel2").startsWith("=-0.95m")) << Caption(w, "StrayFluxLabel2").toStdString();
   for (int page = 0; page < 5; ++page) {
     w.setCurrentPage(page);
     QApplication::processEvents();

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/windowdriver.h"
+
 #include "rcombo/ui/rcdlg.h"
 #include "ui/spinbutton.h"
 
@@ -31,6 +33,8 @@ QT_END_NAMESPACE
 
 namespace {
 
+using namespace windowdriver;
+
 // Shown as a person sees it, so that clicks land on laid-out controls.
 class TSDIAppForm : public rcombo::TSDIAppForm {
  public:
@@ -39,45 +43,6 @@ class TSDIAppForm : public rcombo::TSDIAppForm {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(this));
   }
 };
-
-QLineEdit* Edit(QWidget& w, const char* name) {
-  auto* edit = w.findChild<QLineEdit*>(name);
-  EXPECT_NE(edit, nullptr) << name;
-  return edit;
-}
-
-void Type(QWidget& w, const char* name, const char* text) {
-  QLineEdit* edit = Edit(w, name);
-  edit->setFocus();
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-}
-
-QString Shown(QWidget& w, const char* name) { return Edit(w, name)->text().trimmed(); }
-
-QString Caption(QWidget& w, const char* name) {
-  auto* label = w.findChild<QLabel*>(name);
-  EXPECT_NE(label, nullptr) << name;
-  return label ? label->text() : QString();
-}
-
-void Spin(QWidget& w, const char* name, bool up) {
-  auto* spin = w.findChild<ui::TSpinButton*>(name);
-  ASSERT_NE(spin, nullptr) << name;
-  QTest::mouseClick(up ? spin->upButton() : spin->downButton(), Qt::LeftButton);
-}
-
-void Click(QWidget& w, const char* name) {
-  auto* button = w.findChild<QAbstractButton*>(name);
-  ASSERT_NE(button, nullptr) << name;
-  QTest::mouseClick(button, Qt::LeftButton);
-}
-
-void Trigger(QWidget& w, const char* name) {
-  auto* action = w.findChild<QAction*>(name);
-  ASSERT_NE(action, nullptr) << name;
-  action->trigger();
-}
 
 // Answers the modal dialogs that open while it lives: the element choice with
 // the given button, message boxes with OK (their texts are kept).
@@ -372,11 +337,6 @@ TEST(RcomboWindow, PageArgumentSelectsTheStartPage) {
   // The page's own values are shown at once.
   TSDIAppForm kuroda({"4"});
   EXPECT_EQ(Shown(kuroda, "ZosEingabe"), "50.0000");
-}
-
-QByteArray ReadFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 TEST(RcomboWindow, IniRoundTrip) {
