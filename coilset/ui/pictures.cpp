@@ -5,7 +5,11 @@
 
 #include <cmath>
 
+#include "ui/drawing.h"
+
 namespace coilset {
+
+using ui::Arrow;
 
 namespace {
 
@@ -71,19 +75,6 @@ void Text(QPainter& p, const QRectF& box, const QString& text, int align = Qt::A
   p.save();
   p.setPen(kText);
   p.drawText(box, align, text);
-  p.restore();
-}
-
-// Arrow head at `to`, pointing away from `from`.
-void Arrow(QPainter& p, QPointF from, QPointF to) {
-  p.drawLine(from, to);
-  const QPointF d = (to - from) / std::hypot(to.x() - from.x(), to.y() - from.y());
-  const QPointF n(-d.y(), d.x());
-  QPolygonF head;
-  head << to << to - 7 * d + 3.5 * n << to - 7 * d - 3.5 * n;
-  p.save();
-  p.setBrush(p.pen().color());
-  p.drawPolygon(head);
   p.restore();
 }
 
