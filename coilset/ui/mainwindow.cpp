@@ -76,24 +76,24 @@ QLineEdit* TSDIAppForm::input(QWidget* page, int pageIndex, Input which, const Q
                               const QString& caption, const QString& unit, const QString& hint,
                               const QString& spinHint) {
   const InputRange range = RangeOf(which);
-  ui::InputSpec spec;
-  spec.name = name;
-  spec.caption = caption;
-  spec.unit = unit;
-  spec.hint = hint;
-  spec.value = &InputRef(state_, which);
-  spec.lo = range.lo;
-  spec.hi = range.hi;
-  spec.trigger = Code(which);
+  ui::InputSpec rowSpec;
+  rowSpec.name = name;
+  rowSpec.caption = caption;
+  rowSpec.unit = unit;
+  rowSpec.hint = hint;
+  rowSpec.value = &InputRef(state_, which);
+  rowSpec.lo = range.lo;
+  rowSpec.hi = range.hi;
+  rowSpec.trigger = Code(which);
   if (HasSpin(which)) {
     // Couplings step by ±(sweep − 1), everything else by the sweep factor.
     const bool coupling = range.lo < 0;
-    spec.spin = coupling ? ui::Spin::Linear : ui::Spin::Sweep;
-    spec.linearStep = 1;
-    if (!spinHint.isEmpty()) spec.spinHint = spinHint;
-    spec.format = [which](double v) { return SpinText(which, v); };
+    rowSpec.spin = coupling ? ui::Spin::Linear : ui::Spin::Sweep;
+    rowSpec.linearStep = 1;
+    if (!spinHint.isEmpty()) rowSpec.spinHint = spinHint;
+    rowSpec.format = [which](double v) { return SpinText(which, v); };
   }
-  QLineEdit* edit = addInput(page, std::move(spec));
+  QLineEdit* edit = addInput(page, std::move(rowSpec));
   fields_[which].push_back({edit, pageIndex});
   return edit;
 }

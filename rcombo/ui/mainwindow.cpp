@@ -144,16 +144,16 @@ TSDIAppForm::~TSDIAppForm() {
 
 QLineEdit* TSDIAppForm::addValueRow(QWidget* page, Input input, const QString& name, const QString& caption,
                                    const QString& unit, const QString& hint) {
-  ui::InputSpec spec;
-  spec.name = name;
-  spec.caption = caption;
-  spec.unit = unit;
-  spec.hint = hint;
-  spec.value = &scratch_;
-  spec.lo = -std::numeric_limits<double>::max();
-  spec.hi = std::numeric_limits<double>::max();
-  spec.trigger = kOwnBinding;
-  QLineEdit* e = addInput(page, spec);
+  ui::InputSpec rowSpec;
+  rowSpec.name = name;
+  rowSpec.caption = caption;
+  rowSpec.unit = unit;
+  rowSpec.hint = hint;
+  rowSpec.value = &scratch_;
+  rowSpec.lo = -std::numeric_limits<double>::max();
+  rowSpec.hi = std::numeric_limits<double>::max();
+  rowSpec.trigger = kOwnBinding;
+  QLineEdit* e = addInput(page, rowSpec);
   edits_[static_cast<std::size_t>(input)] = e;
   connect(e, &QLineEdit::textEdited, this, [this, input] { typed(input); });
   if (HasSpin(input)) {
