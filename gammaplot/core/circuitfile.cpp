@@ -137,7 +137,7 @@ std::string PadLeft(std::string text, std::size_t width) {
 }
 
 const char* PrefixLetter(int scale) {
-  static constexpr const char* kLetters[] = {"a", "f", "p", "n", "u", "m", "0", "k", "M", "G", "T"};
+  static constexpr const char* kLetters[] = {"a", "f", "p", "n", "u", "m", "", "k", "M", "G", "T"};
   return kLetters[(scale + 18) / 3];
 }
 
