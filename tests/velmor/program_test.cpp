@@ -69,9 +69,9 @@ std::string CircuitFixture(const std::string& name) {
   return Quote(std::string(VELMOR_GAMMAPLOT_TEST_DATA) + "/" + name);
 }
 
-// GT_dB of each data line, rounded as the engineer reads it.
-std::vector<std::string> GtColumn(const std::string& out, int decimals) {
-  std::vector<std::string> gt;
+// GT_dB of each data line.
+std::vector<double> GtColumn(const std::string& out) {
+  std::vector<double> gt;
   std::istringstream lines(out);
   std::string line;
   std::getline(lines, line);
@@ -79,13 +79,22 @@ std::vector<std::string> GtColumn(const std::string& out, int decimals) {
     std::istringstream fields(line);
     std::string field;
     for (int column = 0; column <= 9; ++column) std::getline(fields, field, '\t');
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, std::stod(field));
-    std::string rounded(text);
-    if (rounded[0] == '-' && rounded.find_first_of("123456789") == std::string::npos) rounded.erase(0, 1);
-    gt.push_back(rounded);
+    gt.push_back(std::stod(field));
   }
   return gt;
+}
+
+// As the engineer reads them: rounded, and no "-0.000".
+std::vector<std::string> Rounded(const std::vector<double>& values, int decimals) {
+  std::vector<std::string> texts;
+  for (const double value : values) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    std::string rounded(text);
+    if (rounded[0] == '-' && rounded.find_first_of("123456789") == std::string::npos) rounded.erase(0, 1);
+    texts.push_back(rounded);
+  }
+  return texts;
 }
 
 TEST(VelmorProgram, SweepOfAnLMatch) {
@@ -95,8 +104,12 @@ TEST(VelmorProgram, SweepOfAnLMatch) {
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
             "f_Hz\tS11_re\tS11_im\tS21_re\tS21_im\tS12_re\tS12_im\tS22_re\tS22_im\tGT_dB\tZout_re\tZout_im");
-  EXPECT_EQ(GtColumn(r.out, 4), (std::vector<std::string>{"-0.0196", "0.0000"}));
-  EXPECT_EQ(GtColumn(r.out, 3)[1], "0.000");
+  const std::vector<double> gt = GtColumn(r.out);
+  ASSERT_EQ(gt.size(), 2u);
+  // By hand with the ideal L and C: −0.019553 dB at 90 MHz; the parasitics
+  // at their lower bounds move it by 5e-6 dB.
+  EXPECT_NEAR(gt[0], -0.0196, 7e-5);
+  EXPECT_EQ(Rounded(gt, 3)[1], "0.000");
 }
 
 TEST(VelmorProgram, SweepOfASeriesCapacitor) {
@@ -104,7 +117,7 @@ TEST(VelmorProgram, SweepOfASeriesCapacitor) {
   const Result r =
       RunVelmor("sweep " + CircuitFixture("seriescap.gpc") + " --from 50M --to 200M --points 3 --log");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(GtColumn(r.out, 3), (std::vector<std::string>{"-6.990", "-3.010", "-0.969"}));
+  EXPECT_EQ(Rounded(GtColumn(r.out), 3), (std::vector<std::string>{"-6.990", "-3.010", "-0.969"}));
 }
 
 TEST(VelmorProgram, SweepOfAnUnusableCircuitFileNamesFileAndKey) {

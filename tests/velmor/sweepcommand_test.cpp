@@ -55,19 +55,19 @@ TEST(SweepCommand, PointsIncludeBothEnds) {
 
 TEST(SweepCommand, HeaderAndOneLinePerPoint) {
   const Outcome run =
-      Velmor({"sweep", CircuitFixture("seriescap.gpc"), "--from", "1M", "--to", "1G", "--points", "1001", "--log"});
+      Velmor({"sweep", CircuitFixture("seriescap.gpc"), "--from", "1M", "--to", "1G", "--points", "1000", "--log"});
   ASSERT_EQ(run.status, kExitSuccess) << run.err;
   EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
             "f_Hz\tS11_re\tS11_im\tS21_re\tS21_im\tS12_re\tS12_im\tS22_re\tS22_im\tGT_dB\tZout_re\tZout_im");
   const auto rows = Rows(run.out);
-  ASSERT_EQ(rows.size(), 1001u);
+  ASSERT_EQ(rows.size(), 1000u);
   for (const auto& row : rows) ASSERT_EQ(row.size(), 12u);
   EXPECT_EQ(rows.front()[0], 1e6);
   EXPECT_EQ(rows.back()[0], 1e9);
   // A series reactance X from a 50 Ω port: Zout = 50 − jX (X = 100 Ω at 100 MHz).
-  EXPECT_NEAR(rows[667][0], 1e8, 1e-3);
-  EXPECT_NEAR(rows[667][10], 50, 1e-3);
-  EXPECT_NEAR(rows[667][11], -100, 1e-3);
+  EXPECT_NEAR(rows[666][0], 1e8, 1e-3);
+  EXPECT_NEAR(rows[666][10], 50, 1e-3);
+  EXPECT_NEAR(rows[666][11], -100, 1e-3);
   // The shortest round-trip form: "1e+06" and so on, never a locale's comma.
   EXPECT_NE(run.out.find("\n1e+06\t"), std::string::npos);
 }
