@@ -1,7 +1,8 @@
 // The ladder over frequency: the gain window's GT(f) and RL(f) curves, its
 // table file, and the frequency points of the sweep drawn into the Smith
 // chart. Every point evaluates a copy of the settings, so the caller's
-// frequency and harmonic number are never touched.
+// frequency and harmonic number are never touched. S-parameter blocks are
+// used as they are loaded: call LoadBlockTables once before a sweep.
 #pragma once
 
 #include <string>
