@@ -394,6 +394,14 @@ TEST_F(CircuitFolder, ABlockFileIsFoundBesideTheCircuitFileWhereverItIsMoved) {
   ASSERT_TRUE(moved.ok) << moved.message;
   EXPECT_TRUE(fs::path(moved.circuit.ladder.At(1).block.fileName).is_absolute());
   EXPECT_EQ(LoadBlockTables(moved.circuit.ladder), 0);
+
+  // The program's ini lives elsewhere too: it keeps the full path.
+  engine::IniFile ini;
+  PutLastCircuit(ini, r.circuit);
+  CircuitReadResult last = GetLastCircuit(engine::IniFile::Parse(ini.Serialize()), Current());
+  ASSERT_TRUE(last.ok) << last.message;
+  EXPECT_EQ(last.circuit.ladder.At(1).block.fileName, Path("design/data/amp.spm"));
+  EXPECT_EQ(LoadBlockTables(last.circuit.ladder), 0);
 }
 
 TEST_F(CircuitFolder, OnlyRegularFilesAreReadAndAFailureIsNotRetriedUntilTheNameChanges) {
