@@ -70,7 +70,8 @@ class BenchCircuit {
         Make(ElementKind::Line, false, 0.15, 50, 300, 500e6),
         Make(ElementKind::Transistor, false, 0.08, 6e9, 0.15e-12),
     };
-    for (const LadderElement& e : elements) circuit_.ladder.elements[static_cast<std::size_t>(circuit_.ladder.count++)] = e;
+    Ladder& ladder = circuit_.ladder;
+    for (const LadderElement& e : elements) ladder.elements[static_cast<std::size_t>(ladder.count++)] = e;
     circuit_.ladder.current = 1;
     circuit_.settings.f = 500e6;
     path_ = dir_ + "/ten.gpc";
