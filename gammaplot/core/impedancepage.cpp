@@ -41,7 +41,7 @@ void Derive(ImpedancePage& p) {
 }
 
 Complex GammaOf(const ImpedancePage& p) {
-  return engine::CDiv(engine::CAddReal(p.z, -p.Zo), engine::CAddReal(p.z, p.Zo));
+  return engine::CToCartesian(engine::CDiv(engine::CAddReal(p.z, -p.Zo), engine::CAddReal(p.z, p.Zo)));
 }
 
 void CurrentFromVoltage(ImpedancePage& p) { p.i = p.u / std::max(CMag(p.z), 1e-30); }
@@ -145,7 +145,7 @@ std::string ReactanceHint(double X, double omega) {
 ImpedanceTexts MakeImpedanceTexts(const ImpedancePage& p) {
   ImpedanceTexts t;
   const double w = Omega(p);
-  const Complex gp = engine::CToPolar(p.gamma);
+  const Complex gp = engine::CToPolar(engine::CToCartesian(p.gamma));
   const double g = CMag(gp);
   t.gammaMag = " " + FieldFormat(8, 4, g);
   t.gammaAngle = FixedFormat(2, engine::CPhase(gp));

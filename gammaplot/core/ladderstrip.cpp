@@ -42,7 +42,7 @@ std::string LineText(const LadderElement& e, const LadderSettings& settings, dou
   text += l.open ? ", Cdc=" + E2(length / (v * l.Zo)) + "F" : ", Ldc=" + E2(l.Zo * length / v) + "H";
   // A shunt element's S21 is 2/(2 + Y·Zo), which gives the stub's admittance.
   const ScatterParams s = ElementS(e, settings, false, omega);
-  const Complex yNorm = engine::CAddReal(engine::CRealDiv(s.s21, 2), -2);
+  const Complex yNorm = engine::CAddReal(engine::CRealDiv(s.S21, 2), -2);
   const double y = engine::CMag(yNorm) / settings.Zo;
   return text + ", |Z|=" + E2(y > 0 ? 1 / y : 1e20) + "Ohms";
 }
@@ -69,7 +69,7 @@ std::string StripHoverText(const Ladder& ladder, const LadderSettings& rawSettin
   const LadderSettings settings = ClampedSettings(rawSettings);
   const int count = std::clamp(ladder.count, 0, kMaxElements);
   if (cell <= 0) {
-    const Complex p = engine::CToPolar(generator);
+    const Complex p = engine::CToPolar(engine::CToCartesian(generator));
     std::string text = "Generator : |Z|=" + E2(engine::CMag(p)) + "Ohms, phi=" + FixedFormat(1, engine::CPhase(p)) + "°";
     if (!generatorFileName.empty()) text += ", File:" + generatorFileName;
     return text;

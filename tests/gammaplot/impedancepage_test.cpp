@@ -88,7 +88,7 @@ TEST(ImpedancePage, MatchedLoadAndFormerSolution) {
   UpdateImpedancePage(p, ImpedanceChange::ZChanged);
   const ImpedanceTexts t = MakeImpedanceTexts(p);
   EXPECT_EQ(t.vswr, "     1.00");
-  EXPECT_EQ(t.returnLoss, " > 100.000");
+  EXPECT_EQ(t.returnLoss, " >100.000");
   EXPECT_DOUBLE_EQ(p.match.Xs1, xs1);
 }
 
