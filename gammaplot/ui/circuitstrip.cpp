@@ -14,9 +14,9 @@ namespace gammaplot {
 namespace {
 
 constexpr int kCell = kStripCell;
-constexpr int kHeight = 92;
-constexpr int kRail = 30;     // the signal path
-constexpr int kGround = 66;   // the return path
+constexpr int kHeight = 112;
+constexpr int kRail = 40;     // the signal path, two label rows above
+constexpr int kGround = 76;   // the return path, two label rows below
 constexpr int kMid = (kRail + kGround) / 2;
 
 // Symbols are drawn in cell coordinates: x from 0 to 32.
@@ -202,17 +202,20 @@ void CircuitStrip::paintEvent(QPaintEvent*) {
     });
     // The value above a series element, below a shunt element or block.
     const QString label = QString::fromStdString(StripLabel(e));
-    const QRect box = e.series ? QRect(k * kCell - 2, 0, kCell + 4, 14) : QRect(k * kCell - 2, kGround + 4, kCell + 4, 14);
+    // Neighbouring labels alternate between two rows, so wide ones never collide.
+    const int rowShift = (k % 2) * 12;
+    const QRect box = e.series ? QRect(k * kCell - 12, rowShift, kCell + 24, 13)
+                               : QRect(k * kCell - 12, kGround + 8 + rowShift, kCell + 24, 13);
     p.setPen(Qt::darkBlue);
     p.drawText(box, Qt::AlignCenter, label);
   }
   inCell(count + 1, [&] { Load(p); });
   p.setPen(Qt::darkBlue);
-  p.drawText(QRect((count + 1) * kCell, kGround + 4, kCell, 14), Qt::AlignCenter, QStringLiteral("Load"));
+  p.drawText(QRect((count + 1) * kCell, kGround + 8 + ((count + 1) % 2) * 12, kCell, 13), Qt::AlignCenter, QStringLiteral("Load"));
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(QPen(Qt::red, 2));
   p.setBrush(Qt::NoBrush);
-  p.drawRect(ladder_.current * kCell + 1, 16, kCell - 2, kGround - 8);
+  p.drawRect(ladder_.current * kCell + 1, kRail - 14, kCell - 2, kGround - kRail + 20);
 }
 
 void CircuitStrip::mousePressEvent(QMouseEvent* event) {

@@ -14,6 +14,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -79,6 +81,31 @@ std::string FieldText(const LadderElement& e, int field) {
   if (e.kind == ElementKind::SBlock && field == 1) return e.block.fileName;
   if (e.kind == ElementKind::Line && field == 1) return " " + engine::FieldFormat(6, 3, e.line.NL);
   return Aligned(FieldValue(e, field));
+}
+
+// The two L-section pictures: the shunt reactance Xp on the side of Z
+// (Z above Zo) or on the side of Zo (Z below Zo); Xs in the series path.
+QPixmap LSectionPixmap(bool shuntAtLoad) {
+  QPixmap pixmap(170, 64);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setPen(QPen(Qt::black, 1));
+  const int rail = 14, ground = 56;
+  p.drawText(QRect(0, rail - 8, 22, 16), Qt::AlignCenter, QStringLiteral("Zo"));
+  p.drawText(QRect(148, rail - 8, 22, 16), Qt::AlignCenter, QStringLiteral("Z"));
+  p.drawLine(24, rail, 146, rail);
+  p.drawLine(24, ground, 146, ground);
+  const int seriesX = shuntAtLoad ? 50 : 100;
+  const int shuntX = shuntAtLoad ? 120 : 50;
+  p.fillRect(seriesX - 4, rail - 5, 28, 10, Qt::white);
+  p.drawRect(seriesX - 4, rail - 5, 28, 10);
+  p.drawText(QRect(seriesX - 4, rail + 6, 28, 12), Qt::AlignCenter, QStringLiteral("Xs"));
+  p.fillRect(shuntX - 5, rail + 10, 10, 24, Qt::white);
+  p.drawRect(shuntX - 5, rail + 10, 10, 24);
+  p.drawLine(shuntX, rail, shuntX, rail + 10);
+  p.drawLine(shuntX, rail + 34, shuntX, ground);
+  p.drawText(QRect(shuntX + 7, rail + 14, 22, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Xp"));
+  return pixmap;
 }
 
 const char* const kDisabledHint = " (not available in this version)";
@@ -454,9 +481,9 @@ void TSDIAppForm::updatePage1(ImpedanceChange change, int editedGroup) {
       setHint(e, Q(*texts.second));
     }
     matchQ_->setText(Q(t.matchQ));
-    matchPicture_->setText(page1_.match.picture == LSectionPicture::ShuntAtLoad
-                               ? QStringLiteral("Zo ─ Xs ─┬─ Z\n          Xp")
-                               : QStringLiteral("Zo ─┬─ Xs ─ Z\n    Xp"));
+    const bool shuntAtLoad = page1_.match.picture == LSectionPicture::ShuntAtLoad;
+    matchPicture_->setPixmap(LSectionPixmap(shuntAtLoad));
+    matchPicture_->setToolTip(shuntAtLoad ? QStringLiteral("lglied2") : QStringLiteral("lglied1"));
   } else {
     for (const char* name : {"Xs1", "Xp1", "Xs2", "Xp2"}) {
       auto* e = findChild<QLineEdit*>(QString::fromLatin1(name) + QStringLiteral("Ausgabe"));
