@@ -50,6 +50,8 @@ std::string Aligned(double x) { return " " + EngFormatAligned(7, 3, x); }
 
 }  // namespace
 
+double SignedAngle(Complex z) { return engine::CToPolar(engine::CToCartesian(z)).b; }
+
 LSection LSectionMatch(Complex zIn, double Zo, const LSection& former) {
   const Complex z = engine::CToCartesian(zIn);
   const double R = engine::CRe(z), X = engine::CIm(z);
@@ -148,7 +150,7 @@ ImpedanceTexts MakeImpedanceTexts(const ImpedancePage& p) {
   const Complex gp = engine::CToPolar(engine::CToCartesian(p.gamma));
   const double g = CMag(gp);
   t.gammaMag = " " + FieldFormat(8, 4, g);
-  t.gammaAngle = FixedFormat(2, engine::CPhase(gp));
+  t.gammaAngle = FixedFormat(2, SignedAngle(gp));
   if (g <= 1e-5) {
     t.vswr = " " + FieldFormat(8, 2, 1.000020000200002);
     t.returnLoss = " >" + FieldFormat(7, 3, 100);

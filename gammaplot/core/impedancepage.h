@@ -53,6 +53,9 @@ inline constexpr double kVoltageMin = 1e-12, kVoltageMax = 1e12;
 inline constexpr double kCurrentMin = 1e-18, kCurrentMax = 1e9;
 inline constexpr double kGammaMax = 0.9999;
 
+// The angle of z as the fields show it, in degrees within (−180, 180].
+double SignedAngle(Complex z);
+
 void UpdateImpedancePage(ImpedancePage& page, ImpedanceChange change);
 
 // R > Zo, R < Zo; at R = Zo the former solution stays (picture "lglied2").

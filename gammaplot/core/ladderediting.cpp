@@ -296,7 +296,7 @@ std::string InterchangeLabel(bool interchanged) {
 
 Complex StepGeneratorGamma(Complex gamma, bool magnitude, bool up, double sweepFactor) {
   double mag = engine::CMag(gamma);
-  double angle = engine::CPhase(gamma);
+  double angle = engine::CToPolar(engine::CToCartesian(gamma)).b;
   if (magnitude) {
     mag = up ? mag * sweepFactor : mag / sweepFactor;
     if (mag < 1e-6) mag = up ? 1e-3 : mag;  // a zero magnitude would never grow

@@ -6,6 +6,7 @@
 #include "engine/numeric.h"
 #include "engine/valuetext.h"
 #include "gammaplot/core/entryranges.h"
+#include "gammaplot/core/impedancepage.h"
 
 namespace gammaplot {
 
@@ -70,7 +71,7 @@ std::string StripHoverText(const Ladder& ladder, const LadderSettings& rawSettin
   const int count = std::clamp(ladder.count, 0, kMaxElements);
   if (cell <= 0) {
     const Complex p = engine::CToPolar(engine::CToCartesian(generator));
-    std::string text = "Generator : |Z|=" + E2(engine::CMag(p)) + "Ohms, phi=" + FixedFormat(1, engine::CPhase(p)) + "°";
+    std::string text = "Generator : |Z|=" + E2(engine::CMag(p)) + "Ohms, phi=" + FixedFormat(1, SignedAngle(p)) + "°";
     if (!generatorFileName.empty()) text += ", File:" + generatorFileName;
     return text;
   }
@@ -110,7 +111,7 @@ std::vector<NodeColumn> NodeTable(const LadderResult& result, double Zo, bool po
     c.node = std::to_string(k);
     if (polar) {
       c.first = FixedFormat(1, engine::CMag(z));
-      c.second = FixedFormat(1, engine::CPhase(engine::CToPolar(z))) + "°";
+      c.second = FixedFormat(1, SignedAngle(z)) + "°";
     } else {
       c.first = FixedFormat(1, engine::CRe(z));
       c.second = FixedFormat(1, engine::CIm(z));

@@ -21,6 +21,7 @@
 #include "engine/numeric.h"
 #include "engine/valuetext.h"
 #include "gammaplot/core/entryranges.h"
+#include "gammaplot/core/impedancepage.h"
 #include "gammaplot/core/ladderstrip.h"
 
 namespace gammaplot {
@@ -155,7 +156,7 @@ void TInfoDlg::Fill(const LadderReadouts& r, const LadderResult& result, double 
   for (int k = 0; k < 4; ++k) {
     const engine::Complex p = engine::CToPolar(engine::CToCartesian(s[k]));
     table_->setItem(0, 1 + 2 * k, new QTableWidgetItem(Q(engine::FixedFormat(3, engine::CMag(p)))));
-    table_->setItem(0, 2 + 2 * k, new QTableWidgetItem(Q(engine::FixedFormat(1, engine::CPhase(p)) + "°")));
+    table_->setItem(0, 2 + 2 * k, new QTableWidgetItem(Q(engine::FixedFormat(1, SignedAngle(p)) + "°")));
   }
 }
 

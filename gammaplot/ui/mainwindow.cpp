@@ -400,7 +400,14 @@ void TSDIAppForm::page1Typed(int input) {
   generatorMark_ = false;
   if (generatorImpedanceAction_) generatorImpedanceAction_->setChecked(false);
   updatePage1(change, GroupOf(input));
+  showSharedFields();
   recalculateLadder();
+}
+
+// f and Zo are shared with page 2; its fields follow page 1's entries.
+void TSDIAppForm::showSharedFields() {
+  showText(fEdit_, Aligned(editor_.settings.f));
+  showText(zoEdit_, Aligned(editor_.settings.Zo));
 }
 
 void TSDIAppForm::page1Stepped(int input, bool up) {
@@ -411,7 +418,7 @@ void TSDIAppForm::page1Stepped(int input, bool up) {
   auto stepPair = [&](Complex& value, bool second) {
     Complex v = polar_ ? engine::CToPolar(value) : engine::CToCartesian(value);
     double a = polar_ ? engine::CMag(v) : engine::CRe(v);
-    double b = polar_ ? engine::CPhase(v) : engine::CIm(v);
+    double b = polar_ ? SignedAngle(v) : engine::CIm(v);
     if (!second) a = times(a);
     else if (polar_) b += (up ? 2 : -2) * (k - 1);
     else b = times(b);
@@ -435,6 +442,7 @@ void TSDIAppForm::page1Stepped(int input, bool up) {
     default: return;
   }
   updatePage1(change, -1);
+  showSharedFields();
   recalculateLadder();
 }
 
@@ -502,7 +510,7 @@ void TSDIAppForm::writePage1Fields(int skipGroup) {
     if (polar_) {
       const Complex p = engine::CToPolar(v);
       showText(p1_[static_cast<std::size_t>(a)], Aligned(engine::CMag(p)));
-      showText(p1_[static_cast<std::size_t>(b)], " " + engine::FieldFormat(7, 2, engine::CPhase(p)));
+      showText(p1_[static_cast<std::size_t>(b)], " " + engine::FieldFormat(7, 2, SignedAngle(p)));
     } else {
       const Complex c = engine::CToCartesian(v);
       showText(p1_[static_cast<std::size_t>(a)], Aligned(engine::CRe(c)));
@@ -518,7 +526,7 @@ void TSDIAppForm::writePage1Fields(int skipGroup) {
   if (skipGroup != 3) {
     const Complex g = engine::CToPolar(engine::CToCartesian(page1_.gamma));
     showText(p1_[kGammaMag], " " + engine::FieldFormat(8, 4, engine::CMag(g)));
-    showText(p1_[kGammaAngle], engine::FixedFormat(2, engine::CPhase(g)));
+    showText(p1_[kGammaAngle], engine::FixedFormat(2, SignedAngle(g)));
   }
   if (skipGroup != 4) showText(p1_[kU], Aligned(page1_.u));
   if (skipGroup != 5) showText(p1_[kI], Aligned(page1_.i));
@@ -1464,8 +1472,8 @@ void TSDIAppForm::stepGenerator(bool magnitude, bool up) {
   const Complex z = engine::CToPolar(engine::CToCartesian(page1_.z));
   const Complex g = engine::CToPolar(engine::CToCartesian(page1_.gamma));
   sources_[1]->setText(Q("Z(Generator)=" + engine::FixedFormat(1, engine::CMag(z)) + "∠" +
-                         engine::FixedFormat(1, engine::CPhase(z)) + "°, r=" + engine::FixedFormat(3, engine::CMag(g)) +
-                         "∠" + engine::FixedFormat(1, engine::CPhase(g)) + "°"));
+                         engine::FixedFormat(1, SignedAngle(z)) + "°, r=" + engine::FixedFormat(3, engine::CMag(g)) +
+                         "∠" + engine::FixedFormat(1, SignedAngle(g)) + "°"));
   recalculateLadder();
 }
 

@@ -127,6 +127,7 @@ class TSDIAppForm : public ui::TSDIAppForm {
   void page1Stepped(int input, bool up);
   void updatePage1(ImpedanceChange change, int editedGroup);
   void writePage1Fields(int skipGroup);
+  void showSharedFields();
   void setPolar(bool polar);
 
   LadderEditor editor_;

@@ -1,7 +1,11 @@
 // The designer window driven through its controls as a person would.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QMenu>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -83,7 +87,7 @@ TEST_F(DesignerWindow, LMatchFromTheControls) {
 
 TEST_F(DesignerWindow, DeleteAndUndo) {
   BuildLMatch();
-  window.strip()->cellClicked(1 * 32 + 10);  // onto the capacitor
+  QTest::mouseClick(window.strip(), Qt::LeftButton, {}, QPoint(1 * 32 + 10, 50));  // onto the capacitor
   EXPECT_EQ(window.editor().ladder.current, 1);
   click("LoeschenBtn");
   EXPECT_EQ(window.editor().ladder.count, 1);
@@ -131,8 +135,45 @@ TEST_F(DesignerWindow, FirstPageThirtyMinusJForty) {
 
 TEST_F(DesignerWindow, StripHoverWritesTheStatusLine) {
   BuildLMatch();
-  window.strip()->cellHovered(3);
+  // The offscreen platform has no cursor to move, so the move arrives as the
+  // event the mouse would send.
+  const QPointF at(3 * 32 + 12, 50);
+  QMouseEvent move(QEvent::MouseMove, at, window.strip()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(window.strip(), &move);
   EXPECT_EQ(window.statusBar()->currentMessage(), "Load : Z=50.00Ohms");
+}
+
+TEST_F(DesignerWindow, LastImpedanceGoesToTheFirstPage) {
+  BuildLMatch();
+  QMenu* menu = find<QMenu>("Impedanz1");
+  for (QAction* a : menu->actions()) {
+    if (a->text() == "&Last Impedance") a->trigger();
+  }
+  // Z[2] of the matched L-section is 50 Ω, so page 1 shows Γ ≈ 0.
+  EXPECT_NEAR(engine::CRe(engine::CToCartesian(window.impedancePage().z)), 50, 0.01);
+  EXPECT_EQ(find<QLineEdit>("VSWRAusgabe")->text().trimmed(), "1.00");
+  // Nodes beyond N are not offered.
+  for (QAction* a : menu->actions()) {
+    if (a->text() == "&1st Impedance" || a->text() == "&2nd Impedance") EXPECT_TRUE(a->isEnabled());
+    if (a->text() == "&3rd Impedance") EXPECT_FALSE(a->isEnabled());
+  }
+}
+
+TEST(PositionDialog, RangeAndDescription) {
+  Ladder ladder;
+  ladder.At(1).kind = ElementKind::Capacitor;
+  ladder.At(1).series = false;
+  ladder.At(1).Cx = 4.7e-12;
+  ladder.At(2).kind = ElementKind::Resistor;
+  ladder.count = 2;
+  TPositionDlg dlg(nullptr, ladder);
+  EXPECT_EQ(dlg.spin()->maximum(), 2);
+  dlg.spin()->setValue(2);
+  const auto* text = dlg.findChild<QLabel*>("PositionText");
+  EXPECT_EQ(text->text(), "now after the 4.70pF shunt capacitor");
+  dlg.spin()->setValue(1);
+  EXPECT_EQ(text->text(), "now directly after the generator");
+  EXPECT_EQ(dlg.position(), 0);  // not accepted
 }
 
 TEST(StartArguments, PageOrCircuitFile) {

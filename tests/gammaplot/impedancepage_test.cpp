@@ -110,3 +110,17 @@ TEST(ImpedancePage, ReflectionEntryIsLimitedAndVoltageCurrentCouple) {
 
 }  // namespace
 }  // namespace gammaplot
+
+namespace gammaplot {
+namespace {
+
+TEST(ImpedancePage, AnglesShowBetweenMinusAndPlus180) {
+  // Z = −20 − j20 lies at −135°, not at the 225° of the normalised phase.
+  EXPECT_NEAR(SignedAngle(engine::CMake(-20, -20)), -135, 1e-12);
+  EXPECT_NEAR(SignedAngle(engine::CMake(30, -40)), -53.130102, 1e-6);
+  // A polar value keeps its angle inside the same interval.
+  EXPECT_NEAR(SignedAngle(engine::CMakePolar(1, 250)), -110, 1e-9);
+}
+
+}  // namespace
+}  // namespace gammaplot
