@@ -181,8 +181,9 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : ui::TSDIAppForm(AppInformation(), pa
   bindSweepFactor(&sweepValue_, 1.05);
   connect(this, &ui::TSDIAppForm::pageChanged, this, &TSDIAppForm::pageShown);
   startUp();
-  setCurrentPage(iniPage_ >= 2 ? 1 : 0);
-  pageShown(currentPage());
+  const int stored = iniPage_ >= 2 ? 1 : 0;
+  if (currentPage() == stored) pageShown(stored);  // no change signal then
+  setCurrentPage(stored);
 }
 
 TSDIAppForm::~TSDIAppForm() = default;
@@ -1484,8 +1485,7 @@ void TSDIAppForm::pageShown(int index) {
     updatePage1(ImpedanceChange::Refresh, -1);
     return;
   }
-  if (editor_.settings.generatorSource == GeneratorSource::FirstTab && !generatorMark_ && visitedPage2_ &&
-      !quietMessages_) {
+  if (editor_.settings.generatorSource == GeneratorSource::FirstTab && !generatorMark_ && !quietMessages_) {
     if (QMessageBox::question(this, QStringLiteral("Question"), QStringLiteral("Do want want to reload generator impedance?"),
                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
       loadImpedance(0);
