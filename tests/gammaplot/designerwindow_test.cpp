@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "gammaplot/ui/circuitstrip.h"
@@ -157,6 +158,31 @@ TEST_F(DesignerWindow, LastImpedanceGoesToTheFirstPage) {
     if (a->text() == "&1st Impedance" || a->text() == "&2nd Impedance") EXPECT_TRUE(a->isEnabled());
     if (a->text() == "&3rd Impedance") EXPECT_FALSE(a->isEnabled());
   }
+}
+
+TEST_F(DesignerWindow, OptionsDialogSetsTheCircuitConstantsWithinRange) {
+  QTimer::singleShot(0, [] {
+    auto* dlg = qobject_cast<TOptionsDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(dlg, nullptr);
+    dlg->field("Beta")->setText("1e20");  // above the entry range
+    dlg->field("VAF")->setText("75");
+    dlg->accept();
+  });
+  click("OptionenBtn");
+  EXPECT_DOUBLE_EQ(window.editor().settings.Beta, 1e10);
+  EXPECT_DOUBLE_EQ(window.editor().settings.VAF, 75);
+}
+
+TEST_F(DesignerWindow, ConnectionEnablesTheKinds) {
+  click("MasseRadio");
+  EXPECT_FALSE(find<QRadioButton>("Art3")->isEnabled());  // "Transm. Line"
+  EXPECT_TRUE(find<QRadioButton>("Art9")->isEnabled());   // "Transistor"
+  click("Art5");  // "Open Line"
+  click("SerieRadio");
+  EXPECT_TRUE(find<QRadioButton>("Art3")->isChecked());  // the stub became a series line
+  EXPECT_FALSE(find<QRadioButton>("Art9")->isEnabled());
+  EXPECT_EQ(find<QLabel>("Feld1Label")->text(), "Length NL");
+  EXPECT_TRUE(find<QLineEdit>("Feld4Eingabe")->isVisibleTo(&window));
 }
 
 TEST(PositionDialog, RangeAndDescription) {
