@@ -21,6 +21,7 @@
 #include "engine/numeric.h"
 #include "engine/valuetext.h"
 #include "gammaplot/core/entryranges.h"
+#include "gammaplot/core/feedbackcircuit.h"
 #include "gammaplot/core/impedancepage.h"
 #include "gammaplot/core/ladderstrip.h"
 
@@ -326,6 +327,17 @@ TFeedbackDlg::TFeedbackDlg(QWidget* parent) : QDialog(parent) {
   row->addWidget(right);
   auto* column = new QVBoxLayout(this);
   column->addLayout(row);
+  table_ = new QTableWidget(4, 3, this);
+  table_->setObjectName(QStringLiteral("FeedbackTable"));
+  table_->setHorizontalHeaderLabels({QStringLiteral("f/Hz"), QStringLiteral("|Yfb|/S"), QStringLiteral("|ZE|/Ohms")});
+  table_->verticalHeader()->hide();
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  table_->setFixedHeight(table_->horizontalHeader()->sizeHint().height() + 4 * table_->rowHeight(0) + 4);
+  column->addWidget(table_);
+  equivalents_ = new QLabel(this);
+  equivalents_->setObjectName(QStringLiteral("EntsprichtLabel"));
+  column->addWidget(equivalents_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
     emit accepted(Take());
@@ -335,11 +347,21 @@ TFeedbackDlg::TFeedbackDlg(QWidget* parent) : QDialog(parent) {
   column->addWidget(buttons);
 }
 
-void TFeedbackDlg::Show(const TransistorValues& t, double) {
+void TFeedbackDlg::Show(const TransistorValues& t, double f) {
   shown_ = t;
   const double v[12] = {t.Rs, t.Ls, t.Cs, t.Rp, t.Lp, t.Cp, t.Rb, t.Re, t.Rc, t.Lb, t.Le, t.Lc};
   for (std::size_t k = 0; k < 12; ++k) fields_[k]->setText(Aligned(v[k]));
   fmax_->setText(Q(engine::EngFormat(2, std::sqrt(t.fT / (8 * kPi * (t.Rb + t.Re) * t.Cr))) + "Hz"));
+  const auto points = FeedbackTable(t, f);
+  for (int k = 0; k < 4; ++k) {
+    const FeedbackPoint& p = points[static_cast<std::size_t>(k)];
+    table_->setItem(k, 0, new QTableWidgetItem(Q(engine::EngFormat(1, p.f))));
+    table_->setItem(k, 1, new QTableWidgetItem(Q(engine::EngFormat(2, p.admittance))));
+    table_->setItem(k, 2, new QTableWidgetItem(Q(engine::EngFormat(2, p.impedance))));
+  }
+  const auto polar = engine::ComplexTextForm::Polar;
+  equivalents_->setText(Q("entspricht Y=" + engine::CText(ShuntFeedbackAdmittance(t, f), 2, "S", polar) +
+                          "    entspricht Z=" + engine::CText(SeriesFeedbackImpedance(t, f), 2, "Ohms", polar)));
   show();
   raise();
 }

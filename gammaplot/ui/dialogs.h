@@ -127,6 +127,8 @@ class TFeedbackDlg : public QDialog {
  private:
   std::array<QLineEdit*, 12> fields_{};
   QLabel* fmax_;
+  QTableWidget* table_;
+  QLabel* equivalents_;
   TransistorValues shown_;
 };
 
