@@ -1,0 +1,44 @@
+#include "gammaplot/core/feedbackcircuit.h"
+
+#include <cmath>
+#include <complex>
+
+#include "engine/numeric.h"
+#include "gammaplot/core/entryranges.h"
+
+namespace gammaplot {
+
+namespace {
+
+using C = std::complex<double>;
+constexpr double kTwoPi = 2 * 3.14159265358979323846;
+
+Complex ToComplex(C z) { return engine::CMake(z.real(), z.imag()); }
+
+}  // namespace
+
+Complex ShuntFeedbackAdmittance(const TransistorValues& t, double f) {
+  const double w = kTwoPi * ClampToRange(f, kFrequencyRange);
+  const C z = C(t.Rs, w * t.Ls - 1 / (w * t.Cs));
+  return ToComplex(1.0 / z);
+}
+
+Complex SeriesFeedbackImpedance(const TransistorValues& t, double f) {
+  const double w = kTwoPi * ClampToRange(f, kFrequencyRange);
+  const C y = C(1 / t.Rp, w * t.Cp - 1 / (w * t.Lp));
+  return ToComplex(1.0 / y);
+}
+
+std::array<FeedbackPoint, 4> FeedbackTable(const TransistorValues& t, double f) {
+  const double r = engine::CeilOneDigit(f / 1000);
+  std::array<FeedbackPoint, 4> points{};
+  for (int i = 1; i <= 4; ++i) {
+    FeedbackPoint& p = points[static_cast<std::size_t>(i - 1)];
+    p.f = r * std::pow(10.0, i);
+    p.admittance = engine::CMag(ShuntFeedbackAdmittance(t, p.f));
+    p.impedance = engine::CMag(SeriesFeedbackImpedance(t, p.f));
+  }
+  return points;
+}
+
+}  // namespace gammaplot

@@ -1,0 +1,141 @@
+// The designer's dialogs: question, insert position, information window,
+// chart settings, options (graphics and circuit constants) and the
+// transistor's equivalent circuit.
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+#include "gammaplot/core/ladder.h"
+#include "gammaplot/core/ladderreadouts.h"
+#include "gammaplot/core/smithgeometry.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class QTableWidget;
+
+namespace gammaplot {
+
+// A message with two to four buttons; the number (1..4) of the pressed
+// button, 0 when the dialog was closed.
+class TQuestionDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  TQuestionDlg(QWidget* parent, const QString& message, const QStringList& buttons);
+  int answer() const { return answer_; }
+
+  static int Ask(QWidget* parent, const QString& message, const QStringList& buttons);
+
+ private:
+  int answer_ = 0;
+};
+
+// "What should be the position for the new block?": 1..N, 0 on Cancel.
+class TPositionDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  TPositionDlg(QWidget* parent, const Ladder& ladder);
+  int position() const;
+  QSpinBox* spin() const { return spin_; }
+
+ private:
+  QSpinBox* spin_;
+  QLabel* where_;
+};
+
+// "Information": the figures of merit and the cascade's S-parameters.
+class TInfoDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TInfoDlg(QWidget* parent);
+  void Fill(const LadderReadouts& readouts, const LadderResult& result, double f);
+  QString text(const QString& objectName) const;
+
+ private:
+  QLabel* AddRow(const QString& objectName);
+  QTableWidget* table_;
+};
+
+// The chart options as check boxes and three lists of overlay circles, used
+// by the settings dialog and the options dialog's graphics page.
+class ChartOptionsPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ChartOptionsPanel(QWidget* parent);
+  void Show(const ChartOptions& options);
+  ChartOptions Take(ChartOptions options) const;
+
+ private:
+  std::array<QCheckBox*, 9> q_{}, vswr_{};
+  std::array<QCheckBox*, 6> rl_{};
+  QCheckBox *connection_, *blockLines_, *labelsFile_, *labelsZ_, *lastOnly_;
+};
+
+class TChartSettingsDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TChartSettingsDlg(QWidget* parent);
+  bool Edit(ChartOptions& options);
+  ChartOptionsPanel* panel() const { return panel_; }
+
+ private:
+  ChartOptionsPanel* panel_;
+};
+
+// "Options": graphics and circuit constants. The tolerance page of the
+// Monte-Carlo analysis joins it later.
+struct CircuitConstants {
+  double ereff = 1, Beta = 100, VAF = 50;
+};
+inline constexpr double kDialogEreffMax = 100, kDialogBetaMax = 1e10, kDialogVafMin = 1, kDialogVafMax = 1e5;
+
+class TOptionsDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TOptionsDlg(QWidget* parent);
+  bool Edit(ChartOptions& options, CircuitConstants& constants);
+  QLineEdit* field(const QString& name) const;
+
+ private:
+  ChartOptionsPanel* panel_;
+  QLineEdit *ereff_, *beta_, *vaf_;
+};
+
+// "Feedback": the transistor's equivalent circuit.
+class TFeedbackDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TFeedbackDlg(QWidget* parent);
+  void Show(const TransistorValues& values, double f);
+  TransistorValues Take() const;
+
+ signals:
+  void accepted(const TransistorValues& values);
+
+ private:
+  std::array<QLineEdit*, 12> fields_{};
+  QLabel* fmax_;
+  QTableWidget* table_;
+  QLabel* equivalents_;
+  TransistorValues shown_;
+};
+
+// Help texts of the designer: the detailed help window and the three boxes.
+QDialog* MakeDetailedHelp(QWidget* parent);
+QStringList FirstPageHelpLines();
+QStringList SecondPageHelpLines();
+QStringList VswrTableLines();
+
+}  // namespace gammaplot

@@ -1,0 +1,126 @@
+#include "gammaplot/core/impedancepage.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace gammaplot {
+namespace {
+
+using engine::CMake;
+
+ImpedancePage PageWith(Complex z, double Zo, double f) {
+  ImpedancePage p;
+  p.z = z;
+  p.Zo = Zo;
+  p.f = f;
+  UpdateImpedancePage(p, ImpedanceChange::ZChanged);
+  return p;
+}
+
+TEST(ImpedancePage, ThirtyMinusJFortyAgainstFifty) {
+  // Γ = (−20 − j40)/(80 − j40): |Γ| = 44.72/89.44 = 0.5, angle −116.57° + 26.57° = −90°.
+  // Y = (30 + j40)/2500 = 0.012 + j0.016 S, so Rp = 83.33 Ω and Cp = 0.016/ω.
+  const ImpedancePage p = PageWith(CMake(30, -40), 50, 1e6);
+  const ImpedanceTexts t = MakeImpedanceTexts(p);
+  EXPECT_NEAR(engine::CMag(p.gamma), 0.5, 1e-12);
+  EXPECT_EQ(t.gammaAngle, "-90.00");
+  EXPECT_EQ(t.vswr, "     3.00");
+  EXPECT_NEAR(p.Rp, 83.333333, 1e-5);
+  EXPECT_NEAR(p.Cp, 0.016 / (2 * M_PI * 1e6), 1e-15);
+  EXPECT_NEAR(p.Cs, 1 / (40 * 2 * M_PI * 1e6), 1e-15);
+  EXPECT_EQ(t.seriesX, "-j40.0Ohms");
+}
+
+TEST(ImpedancePage, DefaultImpedanceEquivalents) {
+  // Z = 1000 + j1000 Ω at 1 MHz: Y = 0.0005 − j0.0005 S; Ls = 1000/ω = 159.15 µH.
+  const ImpedancePage p = PageWith(CMake(1000, 1000), 50, 1e6);
+  const ImpedanceTexts t = MakeImpedanceTexts(p);
+  EXPECT_NEAR(p.Rp, 2000, 1e-9);
+  EXPECT_NEAR(p.Ls, 159.1549e-6, 1e-10);
+  EXPECT_TRUE(t.LsPositive);
+  EXPECT_FALSE(t.CsPositive);
+  EXPECT_EQ(t.parallelR, "2.0kOhms");
+  EXPECT_EQ(t.parallelX, "j2.0kOhms");
+  EXPECT_EQ(t.seriesR, "1.0kOhms");
+  EXPECT_EQ(t.seriesX, "j1.0kOhms");
+}
+
+TEST(ImpedancePage, LSectionSolutions) {
+  struct Case {
+    double r;
+    LSectionPicture picture;
+    double xs1, xp1, xs2, xp2;  // by hand: Q = √(100/50 − 1) = 1 both ways
+  } cases[] = {
+      // R = 100 > 50: b = ±√(G/Zo − G²) = ±0.01 S, so Xp = ∓100 Ω;
+      // Z' = 1/(0.01 ± j0.01) = 50 ∓ j50, Xs = ±50 Ω.
+      {100, LSectionPicture::ShuntAtLoad, 50, -100, -50, 100},
+      // R = 25 < 50: Xs = ±√(25·50 − 625) = ±25 Ω; Z' = 25 ± j25, Xp = 1/Im(1/Z') = ∓50 Ω.
+      {25, LSectionPicture::SeriesAtLoad, 25, -50, -25, 50},
+  };
+  for (const Case& c : cases) {
+    const LSection m = LSectionMatch(CMake(c.r, 0), 50, {});
+    EXPECT_TRUE(m.exists);
+    EXPECT_EQ(m.picture, c.picture);
+    EXPECT_NEAR(m.Xs1, c.xs1, 1e-9) << c.r;
+    EXPECT_NEAR(m.Xp1, c.xp1, 1e-9) << c.r;
+    EXPECT_NEAR(m.Xs2, c.xs2, 1e-9) << c.r;
+    EXPECT_NEAR(m.Xp2, c.xp2, 1e-9) << c.r;
+    EXPECT_NEAR(std::fabs(m.matchQ), 1, 1e-9) << c.r;
+  }
+}
+
+TEST(ImpedancePage, NoLSectionForANonPositiveRealPart) {
+  for (const double r : {0.0, -10.0}) {
+    const ImpedancePage p = PageWith(CMake(r, 30), 50, 1e6);
+    EXPECT_FALSE(p.match.exists) << r;
+    const ImpedanceTexts t = MakeImpedanceTexts(p);
+    EXPECT_FALSE(t.noMatch.empty());
+    EXPECT_TRUE(t.Xs1.empty());
+    EXPECT_FALSE(std::isnan(p.match.Xs1));
+  }
+}
+
+TEST(ImpedancePage, MatchedLoadAndFormerSolution) {
+  ImpedancePage p = PageWith(CMake(100, 0), 50, 1e6);
+  const double xs1 = p.match.Xs1;
+  p.z = CMake(50, 0);
+  UpdateImpedancePage(p, ImpedanceChange::ZChanged);
+  const ImpedanceTexts t = MakeImpedanceTexts(p);
+  EXPECT_EQ(t.vswr, "     1.00");
+  EXPECT_EQ(t.returnLoss, " >100.000");
+  EXPECT_DOUBLE_EQ(p.match.Xs1, xs1);
+}
+
+TEST(ImpedancePage, ReflectionEntryIsLimitedAndVoltageCurrentCouple) {
+  ImpedancePage p = PageWith(CMake(100, 0), 50, 1e6);
+  p.gamma = engine::CMakePolar(1, 0);
+  UpdateImpedancePage(p, ImpedanceChange::ReflectionChanged);
+  EXPECT_NEAR(engine::CMag(p.gamma), 0.9999, 1e-12);
+  // Z = 50·1.9999/0.0001 = 999950 Ω.
+  EXPECT_NEAR(engine::CRe(p.z), 999950, 1e-3);
+  p = PageWith(CMake(30, -40), 50, 1e6);
+  p.u = 10;
+  UpdateImpedancePage(p, ImpedanceChange::VoltageChanged);
+  EXPECT_NEAR(p.i, 0.2, 1e-12);  // 10 V / 50 Ω
+  p.i = 1;
+  UpdateImpedancePage(p, ImpedanceChange::CurrentChanged);
+  EXPECT_NEAR(p.u, 50, 1e-12);
+}
+
+}  // namespace
+}  // namespace gammaplot
+
+namespace gammaplot {
+namespace {
+
+TEST(ImpedancePage, AnglesShowBetweenMinusAndPlus180) {
+  // Z = −20 − j20 lies at −135°, not at the 225° of the normalised phase.
+  EXPECT_NEAR(SignedAngle(engine::CMake(-20, -20)), -135, 1e-12);
+  EXPECT_NEAR(SignedAngle(engine::CMake(30, -40)), -53.130102, 1e-6);
+  // A polar value keeps its angle inside the same interval.
+  EXPECT_NEAR(SignedAngle(engine::CMakePolar(1, 250)), -110, 1e-9);
+}
+
+}  // namespace
+}  // namespace gammaplot
