@@ -155,8 +155,12 @@ TEST_F(DesignerWindow, LastImpedanceGoesToTheFirstPage) {
   EXPECT_EQ(find<QLineEdit>("VSWRAusgabe")->text().trimmed(), "1.00");
   // Nodes beyond N are not offered.
   for (QAction* a : menu->actions()) {
-    if (a->text() == "&1st Impedance" || a->text() == "&2nd Impedance") EXPECT_TRUE(a->isEnabled());
-    if (a->text() == "&3rd Impedance") EXPECT_FALSE(a->isEnabled());
+    if (a->text() == "&1st Impedance" || a->text() == "&2nd Impedance") {
+      EXPECT_TRUE(a->isEnabled());
+    }
+    if (a->text() == "&3rd Impedance") {
+      EXPECT_FALSE(a->isEnabled());
+    }
   }
 }
 

@@ -212,7 +212,7 @@ TEST(Frame, HintOfControlUnderTheMouseGoesToTheStatusPanel) {
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   QTest::mouseMove(form.x);
-  QTest::qWaitFor([&] { return form.statusBar()->currentMessage() == "The value X"; }, 2000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form.statusBar()->currentMessage() == "The value X"; }, 2000));
   EXPECT_EQ(form.statusBar()->currentMessage(), "The value X");
 }
 

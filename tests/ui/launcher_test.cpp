@@ -42,7 +42,7 @@ TEST_F(PathWith, SiblingIsFoundOnPathAndGetsItsArgumentsUntouched) {
   MakeRecordingSibling("velmor-test-sibling");
   EXPECT_TRUE(ui::StartSiblingProgram(nullptr, "velmor-test-sibling.exe", {"a b; touch x", "$HOME", "5"}));
   QFile out(dir_.filePath("args.txt"));
-  QTest::qWaitFor([&] { return out.exists() && out.size() >= 20; }, 5000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return out.exists() && out.size() >= 20; }, 5000));
   ASSERT_TRUE(out.open(QIODevice::ReadOnly));
   EXPECT_EQ(out.readAll(), QByteArray("a b; touch x\n$HOME\n5\n"));
   EXPECT_FALSE(QFile::exists(dir_.filePath("x")));
