@@ -220,6 +220,12 @@ InputRange RangeOf(Input input) {
 
 double InputValue(const CoilsetState& state, Input input) { return *InputField(state, input); }
 
+double& InputRef(CoilsetState& state, Input input) { return *InputField(state, input); }
+
+std::string EditText(Input input, double value) { return RefreshText(input, value); }
+
+std::string SpinText(Input input, double value) { return IsCoupling(input) ? F(8, 4, value) : E(7, 2, value); }
+
 Trigger TriggerOf(Input input) {
   switch (input) {
     case Input::U1: return Trigger::U1;
@@ -260,11 +266,11 @@ std::optional<std::string> Spin(CoilsetState& state, Input input, SpinDirection 
   if (IsCoupling(input)) {
     const double step = state.sweep - 1;
     value = engine::ClampD(up ? value + step : value - step, range.lo, range.hi);
-    return F(8, 4, value);
+  } else {
+    value = engine::ClampD(up ? engine::StepUp(value, state.sweep) : engine::StepDown(value, state.sweep),
+                           range.lo, range.hi);
   }
-  value = engine::ClampD(up ? engine::StepUp(value, state.sweep) : engine::StepDown(value, state.sweep),
-                         range.lo, range.hi);
-  return E(7, 2, value);
+  return SpinText(input, value);
 }
 
 void TakeFourWindingValues(CoilsetState& state) {

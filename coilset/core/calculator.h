@@ -26,6 +26,15 @@ InputRange RangeOf(Input input);
 
 double InputValue(const CoilsetState& state, Input input);
 
+// Where the state keeps an input, for windows and ini bindings that store
+// through a pointer.
+double& InputRef(CoilsetState& state, Input input);
+
+// The text an input edit gets when the program rewrites it (refresh) and
+// after a spin step of that input.
+std::string EditText(Input input, double value);
+std::string SpinText(Input input, double value);
+
 // Stores a value limited to the input's range (no recalculation).
 void SetInput(CoilsetState& state, Input input, double value);
 

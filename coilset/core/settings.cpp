@@ -1,5 +1,7 @@
 #include "coilset/core/settings.h"
 
+#include <array>
+
 #include "coilset/core/calculator.h"
 #include "engine/numeric.h"
 #include "engine/valuetext.h"
@@ -28,8 +30,6 @@ constexpr Key kKeys[] = {
     {"LB", Input::LBc, Format::Eng62},    {"Sweep", std::nullopt, Format::Eng73},
 };
 
-constexpr double kSweepLo = 1.0001, kSweepHi = 10;
-
 std::string Text(Format format, double value) {
   switch (format) {
     case Format::Eng62: return engine::EngFormatAligned(6, 2, value);
@@ -40,6 +40,15 @@ std::string Text(Format format, double value) {
 }
 
 }  // namespace
+
+std::span<const IniKey> IniKeys() {
+  static const auto keys = [] {
+    std::array<IniKey, std::size(kKeys)> list{};
+    for (std::size_t i = 0; i < list.size(); ++i) list[i] = {kKeys[i].name, kKeys[i].input};
+    return list;
+  }();
+  return keys;
+}
 
 std::vector<IniValue> IniValues(const CoilsetState& state) {
   std::vector<IniValue> values;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,16 @@ struct IniValue {
   std::string key;
   std::string text;
 };
+
+// The ini keys in the order the file is written, with the input each one
+// stores (none: the sweep factor, limited to kSweepRange).
+struct IniKey {
+  std::string_view name;
+  std::optional<Input> input;
+};
+std::span<const IniKey> IniKeys();
+
+inline constexpr double kSweepLo = 1.0001, kSweepHi = 10;
 
 // Every key with its value text, in the order the file is written. U2, I2
 // and R2 are not stored: they follow from the primary side and the turns.

@@ -85,20 +85,20 @@ void TSDIAppForm::buildLevelPage() {
   const QString spinV = QStringLiteral("Increasing and decreasing V");
   auto in = [&](Field f, Trigger t, double* value, decicalc::Range r, QString name, QString caption,
                 QString unit, QString hint, ui::Spin spin, double linear, QString spinHint) {
-    ui::InputSpec spec;
-    spec.name = std::move(name);
-    spec.caption = std::move(caption);
-    spec.unit = std::move(unit);
-    spec.hint = std::move(hint);
-    spec.value = value;
-    spec.lo = r.lo;
-    spec.hi = r.hi;
-    spec.trigger = Code(t);
-    spec.spin = spin;
-    spec.linearStep = linear;
-    spec.spinHint = std::move(spinHint);
-    spec.format = Format(f);
-    fields_[static_cast<std::size_t>(f)] = addInput(page, std::move(spec));
+    ui::InputSpec rowSpec;
+    rowSpec.name = std::move(name);
+    rowSpec.caption = std::move(caption);
+    rowSpec.unit = std::move(unit);
+    rowSpec.hint = std::move(hint);
+    rowSpec.value = value;
+    rowSpec.lo = r.lo;
+    rowSpec.hi = r.hi;
+    rowSpec.trigger = Code(t);
+    rowSpec.spin = spin;
+    rowSpec.linearStep = linear;
+    rowSpec.spinHint = std::move(spinHint);
+    rowSpec.format = Format(f);
+    fields_[static_cast<std::size_t>(f)] = addInput(page, std::move(rowSpec));
   };
   using ui::Spin;
   State& s = state_;
@@ -132,19 +132,19 @@ void TSDIAppForm::buildAmplifierPage() {
   g->addWidget(Heading(page), 0, 0, 1, 4);
   auto in = [&](Field f, Trigger t, double* value, decicalc::Range r, QString name, QString caption,
                 QString unit, ui::Spin spin, double linear, QString spinHint) {
-    ui::InputSpec spec;
-    spec.name = std::move(name);
-    spec.caption = std::move(caption);
-    spec.unit = std::move(unit);
-    spec.value = value;
-    spec.lo = r.lo;
-    spec.hi = r.hi;
-    spec.trigger = Code(t);
-    spec.spin = spin;
-    spec.linearStep = linear;
-    spec.spinHint = std::move(spinHint);
-    spec.format = Format(f);
-    fields_[static_cast<std::size_t>(f)] = addInput(page, std::move(spec));
+    ui::InputSpec rowSpec;
+    rowSpec.name = std::move(name);
+    rowSpec.caption = std::move(caption);
+    rowSpec.unit = std::move(unit);
+    rowSpec.value = value;
+    rowSpec.lo = r.lo;
+    rowSpec.hi = r.hi;
+    rowSpec.trigger = Code(t);
+    rowSpec.spin = spin;
+    rowSpec.linearStep = linear;
+    rowSpec.spinHint = std::move(spinHint);
+    rowSpec.format = Format(f);
+    fields_[static_cast<std::size_t>(f)] = addInput(page, std::move(rowSpec));
   };
   using ui::Spin;
   State& s = state_;
@@ -188,18 +188,18 @@ void TSDIAppForm::buildReflectionPage() {
   g->addWidget(Heading(page), 0, 0, 1, 4);
   auto in = [&](Field f, Trigger t, double* value, decicalc::Range r, QString name, QString caption,
                 QString unit, QString spinHint) {
-    ui::InputSpec spec;
-    spec.name = std::move(name);
-    spec.caption = std::move(caption);
-    spec.unit = std::move(unit);
-    spec.value = value;
-    spec.lo = r.lo;
-    spec.hi = r.hi;
-    spec.trigger = Code(t);
-    spec.spin = ui::Spin::Sweep;
-    spec.spinHint = std::move(spinHint);
-    spec.format = Format(f);
-    fields_[static_cast<std::size_t>(f)] = addInput(page, std::move(spec));
+    ui::InputSpec rowSpec;
+    rowSpec.name = std::move(name);
+    rowSpec.caption = std::move(caption);
+    rowSpec.unit = std::move(unit);
+    rowSpec.value = value;
+    rowSpec.lo = r.lo;
+    rowSpec.hi = r.hi;
+    rowSpec.trigger = Code(t);
+    rowSpec.spin = ui::Spin::Sweep;
+    rowSpec.spinHint = std::move(spinHint);
+    rowSpec.format = Format(f);
+    fields_[static_cast<std::size_t>(f)] = addInput(page, std::move(rowSpec));
   };
   auto out = [&](Field f, const char* name, const char* caption, const char* unit) {
     fields_[static_cast<std::size_t>(f)] =

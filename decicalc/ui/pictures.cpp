@@ -4,22 +4,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ui/drawing.h"
+
 namespace decicalc {
 
-namespace {
-
-void Arrow(QPainter& p, QPointF from, QPointF to) {
-  p.drawLine(from, to);
-  const QPointF d = (to - from) / std::hypot(to.x() - from.x(), to.y() - from.y());
-  const QPointF n(-d.y(), d.x());
-  QPolygonF head;
-  head << to << to - 8 * d + 4 * n << to - 8 * d - 4 * n;
-  p.setBrush(p.pen().color());
-  p.drawPolygon(head);
-  p.setBrush(Qt::NoBrush);
-}
-
-}  // namespace
+using ui::Arrow;
 
 QPixmap AmplifierPicture() {
   QPixmap pixmap(200, 130);
@@ -33,10 +22,10 @@ QPixmap AmplifierPicture() {
   p.drawPolygon(amp);
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(Qt::darkBlue, 1.5));
-  Arrow(p, {10, 75}, {68, 75});
-  Arrow(p, {132, 75}, {190, 75});
+  Arrow(p, {10, 75}, {68, 75}, 8);
+  Arrow(p, {132, 75}, {190, 75}, 8);
   p.setPen(QPen(Qt::darkRed, 1.5));
-  Arrow(p, {100, 8}, {100, 55});
+  Arrow(p, {100, 8}, {100, 55}, 8);
   p.setPen(Qt::black);
   p.drawText(QRectF(5, 80, 60, 20), Qt::AlignCenter, QStringLiteral("P1"));
   p.drawText(QRectF(135, 80, 60, 20), Qt::AlignCenter, QStringLiteral("P2"));

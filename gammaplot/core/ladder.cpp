@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/numeric.h"
 #include "engine/texthelpers.h"
@@ -274,16 +275,31 @@ Complex GeneratorImpedance(const LadderSettings& rawSettings, Complex firstTabIm
   return CMake(settings.RG, 0);
 }
 
+std::string BlockFilePath(const SBlockValues& block) {
+  const std::string name = Unquote(block.fileName);
+  if (name.empty() || block.folder.empty() || std::filesystem::path(name).is_absolute()) return name;
+  return (std::filesystem::path(block.folder) / name).string();
+}
+
 bool LoadBlockTable(SBlockValues& block) {
+  const std::string path = BlockFilePath(block);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    block.table = SBlockTable{};
+    block.loaded = false;
+    block.readFailed = true;
+    return false;
+  }
   SparReadSettings read;
   const int code = static_cast<int>(block.format);
   read.format = (code >= 1 && code <= 3) ? block.format : SparFormat::MagnitudeAngle;
   read.multiplier = ClampToRange(block.multiplier, kBlockMultiplierRange);
   SparTable table;
-  const SparReadResult status = ReadTwoPortTable(Unquote(block.fileName), read, table);
+  const SparReadResult status = ReadTwoPortTable(path, read, table);
   if (!status.ok || table.size() < 2) {
     block.table = SBlockTable{};
     block.loaded = false;
+    block.readFailed = true;
     return false;
   }
   if (table.size() > kMaxBlockPoints) table.resize(kMaxBlockPoints);
@@ -292,6 +308,7 @@ bool LoadBlockTable(SBlockValues& block) {
   block.table.referenceStated = status.optionLine.present;
   block.table.referenceImpedance = status.referenceImpedance;
   block.loaded = true;
+  block.readFailed = false;
   return true;
 }
 
@@ -300,7 +317,9 @@ int LoadBlockTables(Ladder& ladder) {
   const int count = std::clamp(ladder.count, 0, kMaxElements);
   for (int k = 1; k <= count; ++k) {
     LadderElement& e = ladder.At(k);
-    if (e.kind == ElementKind::SBlock && !e.block.loaded && !LoadBlockTable(e.block)) ++failures;
+    if (e.kind == ElementKind::SBlock && !e.block.loaded && !e.block.readFailed && !LoadBlockTable(e.block)) {
+      ++failures;
+    }
   }
   return failures;
 }
@@ -314,6 +333,7 @@ void RestoreBlockTables(Ladder& ladder) {
 void SetBlockFileName(SBlockValues& block, std::string_view fileName) {
   block.fileName = std::string(fileName.substr(0, kMaxBlockFileNameLength));
   block.loaded = false;
+  block.readFailed = false;
   block.table = SBlockTable{};
 }
 

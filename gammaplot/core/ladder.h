@@ -66,6 +66,12 @@ struct SBlockValues {
   engine::SparFormat format = engine::SparFormat::MagnitudeAngle;  // "SPM-Typ"
   bool loaded = false;
   SBlockTable table;
+  // A relative file name is taken from this folder (the circuit file's);
+  // empty: from the working folder.
+  std::string folder;
+  // The last read of this name failed; it is not tried again (and not beeped
+  // for again) until the name changes.
+  bool readFailed = false;
 };
 
 struct TransistorValues {
@@ -166,13 +172,18 @@ Complex GeneratorImpedance(const LadderSettings& settings, Complex firstTabImped
 // Linear interpolation of a table at fe; the end points beyond its ends.
 ScatterParams InterpolateTable(const engine::SparTable& table, double fe);
 
-// Reads the file of every SBlock that is not loaded. Returns how many reads
-// failed (the window beeps twice for each); a failed block stays a through
-// connection and is read again next time.
+// Reads the file of every SBlock that is neither loaded nor failed before.
+// Returns how many reads failed (the window beeps twice for each); a failed
+// block stays a through connection until its file name changes.
 int LoadBlockTables(Ladder& ladder);
 
-// Reads one block's table; true when at least two points were read.
+// Reads one block's table; true when at least two points were read. Only a
+// regular file is opened.
 bool LoadBlockTable(SBlockValues& block);
+
+// The file a block reads: its name unquoted, taken from its folder when the
+// name is relative.
+std::string BlockFilePath(const SBlockValues& block);
 
 // Puts every block's working table back to the table read from its file.
 void RestoreBlockTables(Ladder& ladder);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,7 @@
 
 #include "engine/atomicfile.h"
 #include "engine/codepage.h"
+#include "engine/valuetext.h"
 
 namespace engine {
 
@@ -222,6 +224,19 @@ std::string RoundTripText(double value) {
   std::array<char, 64> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
   return std::string(buffer.data(), result.ptr);
+}
+
+std::string IniNumberText(double value) { return " " + RoundTripText(value); }
+
+std::optional<double> IniNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  if (i < text.size() && (text[i] == '.' || text[i] == ',')) ++i;
+  if (i >= text.size() || text[i] < '0' || text[i] > '9') return std::nullopt;
+  const CheckedValue parsed = EngParseChecked(text);
+  if (parsed.error || !std::isfinite(parsed.value)) return std::nullopt;
+  return parsed.value;
 }
 
 }  // namespace engine

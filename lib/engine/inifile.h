@@ -78,4 +78,12 @@ std::string ConfigFilePath(std::string_view fileName);
 // Shortest decimal text that reads back as exactly the same double.
 std::string RoundTripText(double value);
 
+// How the programs keep numbers in their ini files: a blank and the
+// round-trip text, so a restart gives back exactly the values left.
+std::string IniNumberText(double value);
+// A number read from an ini value; nothing when the text does not begin like
+// a number (EngParse would read "abc" as 0 atto) or is not finite, so the
+// caller keeps its current value.
+std::optional<double> IniNumber(std::string_view text);
+
 }  // namespace engine

@@ -28,6 +28,7 @@
 #include "engine/codepage.h"
 #include "engine/numeric.h"
 #include "ui/graphcanvas.h"
+#include "ui/hint.h"
 #include "ui/hilfebox.h"
 #include "ui/xmaxdlg.h"
 
@@ -225,8 +226,7 @@ QToolButton* GraphWindow::addToolButton(const QString& objectName, const QString
   auto* b = new QToolButton(toolBar_);
   b->setObjectName(objectName);
   b->setText(text);
-  b->setToolTip(hint);
-  b->setStatusTip(hint);
+  SetHint(b, hint);
   b->setAutoRaise(true);
   b->setMinimumWidth(28);
   toolBar_->addWidget(b);

@@ -30,6 +30,7 @@
 #include "engine/valuetext.h"
 #include "ui/aboutbox.h"
 #include "ui/hilfebox.h"
+#include "ui/hint.h"
 #include "ui/hinttiming.h"
 #include "ui/launcher.h"
 #include "ui/spinbutton.h"
@@ -51,14 +52,6 @@ int EditWidth(const QWidget* widget) {
 
 // An ini value must at least begin like a number; EngParse alone would read
 // "abc" as 0 atto.
-bool BeginsLikeNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  if (i < text.size() && (text[i] == '.' || text[i] == ',')) ++i;
-  return i < text.size() && text[i] >= '0' && text[i] <= '9';
-}
-
 int NextRow(QGridLayout* grid, int row) { return row >= 0 ? row : grid->rowCount(); }
 
 }  // namespace
@@ -276,32 +269,32 @@ void TSDIAppForm::setCurrentPage(int index) {
   if (tabSet_) tabSet_->setCurrentIndex(index);
 }
 
-QLineEdit* TSDIAppForm::addInput(QWidget* page, InputSpec spec, int row) {
+QLineEdit* TSDIAppForm::addInput(QWidget* page, InputSpec rowSpec, int row) {
   QGridLayout* g = grid(page);
   row = NextRow(g, row);
-  if (!spec.format) {
-    spec.format = [](double v) { return " " + engine::EngFormatAligned(7, 3, v); };
+  if (!rowSpec.format) {
+    rowSpec.format = [](double v) { return " " + engine::EngFormatAligned(7, 3, v); };
   }
-  auto* caption = new QLabel(spec.caption, page);
-  caption->setObjectName(spec.name + QStringLiteral("Label"));
+  auto* caption = new QLabel(rowSpec.caption, page);
+  caption->setObjectName(rowSpec.name + QStringLiteral("Label"));
   auto* edit = new QLineEdit(page);
-  edit->setObjectName(spec.name + QStringLiteral("Eingabe"));
+  edit->setObjectName(rowSpec.name + QStringLiteral("Eingabe"));
   edit->setStyleSheet(kInputStyle);
   edit->setFixedWidth(EditWidth(edit));
-  if (!spec.hint.isEmpty()) {
-    setHint(caption, spec.hint);
-    setHint(edit, spec.hint);
+  if (!rowSpec.hint.isEmpty()) {
+    setHint(caption, rowSpec.hint);
+    setHint(edit, rowSpec.hint);
   }
   g->addWidget(caption, row, 0);
   g->addWidget(edit, row, 1);
-  if (!spec.unit.isEmpty()) {
-    auto* unit = new QLabel(spec.unit, page);
-    unit->setObjectName(spec.name + QStringLiteral("Einheit"));
+  if (!rowSpec.unit.isEmpty()) {
+    auto* unit = new QLabel(rowSpec.unit, page);
+    unit->setObjectName(rowSpec.name + QStringLiteral("Einheit"));
     g->addWidget(unit, row, 2);
   }
 
   auto binding = std::make_unique<Binding>();
-  binding->spec = std::move(spec);
+  binding->rowSpec = std::move(rowSpec);
   binding->edit = edit;
   Binding* b = binding.get();
   bindings_.push_back(std::move(binding));
@@ -309,12 +302,12 @@ QLineEdit* TSDIAppForm::addInput(QWidget* page, InputSpec spec, int row) {
   // never for setText: program-written text cannot re-enter the calculation.
   connect(edit, &QLineEdit::textEdited, this, [this, b] { userEdited(*b); });
 
-  if (b->spec.spin != Spin::None) {
+  if (b->rowSpec.spin != Spin::None) {
     auto* spin = new TSpinButton(page);
-    spin->setObjectName(QStringLiteral("SpinButton") + b->spec.name);
-    setHint(spin, b->spec.spinHint);
-    setHint(spin->upButton(), b->spec.spinHint);
-    setHint(spin->downButton(), b->spec.spinHint);
+    spin->setObjectName(QStringLiteral("SpinButton") + b->rowSpec.name);
+    setHint(spin, b->rowSpec.spinHint);
+    setHint(spin->upButton(), b->rowSpec.spinHint);
+    setHint(spin->downButton(), b->rowSpec.spinHint);
     g->addWidget(spin, row, 3);
     connect(spin, &TSpinButton::upClicked, this, [this, b] { spinStep(*b, true); });
     connect(spin, &TSpinButton::downClicked, this, [this, b] { spinStep(*b, false); });
@@ -322,26 +315,26 @@ QLineEdit* TSDIAppForm::addInput(QWidget* page, InputSpec spec, int row) {
   return edit;
 }
 
-QLineEdit* TSDIAppForm::addOutput(QWidget* page, const OutputSpec& spec, int row) {
+QLineEdit* TSDIAppForm::addOutput(QWidget* page, const OutputSpec& rowSpec, int row) {
   QGridLayout* g = grid(page);
   row = NextRow(g, row);
-  auto* caption = new QLabel(spec.caption, page);
-  caption->setObjectName(spec.name + QStringLiteral("Label"));
+  auto* caption = new QLabel(rowSpec.caption, page);
+  caption->setObjectName(rowSpec.name + QStringLiteral("Label"));
   auto* edit = new QLineEdit(page);
-  edit->setObjectName(spec.name + QStringLiteral("Ausgabe"));
+  edit->setObjectName(rowSpec.name + QStringLiteral("Ausgabe"));
   edit->setReadOnly(true);
   edit->setFocusPolicy(Qt::ClickFocus);  // selectable for copying, skipped by Tab
   edit->setStyleSheet(kOutputStyle);
   edit->setFixedWidth(EditWidth(edit));
-  if (!spec.hint.isEmpty()) {
-    setHint(caption, spec.hint);
-    setHint(edit, spec.hint);
+  if (!rowSpec.hint.isEmpty()) {
+    setHint(caption, rowSpec.hint);
+    setHint(edit, rowSpec.hint);
   }
   g->addWidget(caption, row, 0);
   g->addWidget(edit, row, 1);
-  if (!spec.unit.isEmpty()) {
-    auto* unit = new QLabel(spec.unit, page);
-    unit->setObjectName(spec.name + QStringLiteral("Einheit"));
+  if (!rowSpec.unit.isEmpty()) {
+    auto* unit = new QLabel(rowSpec.unit, page);
+    unit->setObjectName(rowSpec.name + QStringLiteral("Einheit"));
     g->addWidget(unit, row, 2);
   }
   return edit;
@@ -358,26 +351,26 @@ QLabel* TSDIAppForm::addText(QWidget* page, const QString& objectName, const QSt
 void TSDIAppForm::userEdited(Binding& b) {
   const double typed = engine::EngParse(b.edit->text().toStdString());
   // EngParse never yields NaN or infinity; the clamp keeps the formulas in range.
-  *b.spec.value = engine::ClampD(typed, b.spec.lo, b.spec.hi);
-  recalculate(b.spec.trigger);
+  *b.rowSpec.value = engine::ClampD(typed, b.rowSpec.lo, b.rowSpec.hi);
+  recalculate(b.rowSpec.trigger);
 }
 
 void TSDIAppForm::spinStep(Binding& b, bool up) {
-  const double value = *b.spec.value;
+  const double value = *b.rowSpec.value;
   const double factor = *sweep_;
   double next = value;
-  if (b.spec.spin == Spin::Linear) {
-    const double step = b.spec.linearStep * (factor - 1);
+  if (b.rowSpec.spin == Spin::Linear) {
+    const double step = b.rowSpec.linearStep * (factor - 1);
     next = up ? value + step : value - step;
   } else {
     next = up ? engine::StepUp(value, factor) : engine::StepDown(value, factor);
   }
   // Clamped before it is stored: a coarse factor can step a value out of the
   // range its formulas are safe in (StepDown(10, 1.6) is 0).
-  next = engine::ClampD(next, b.spec.lo, b.spec.hi);
-  *b.spec.value = next;
-  showText(b.edit, b.spec.format(next));
-  recalculate(b.spec.trigger);
+  next = engine::ClampD(next, b.rowSpec.lo, b.rowSpec.hi);
+  *b.rowSpec.value = next;
+  showText(b.edit, b.rowSpec.format(next));
+  recalculate(b.rowSpec.trigger);
 }
 
 void TSDIAppForm::bindIni(const QString& key, double* value, double lo, double hi) {
@@ -396,18 +389,15 @@ void TSDIAppForm::readIni() {
   for (const IniBinding& b : iniBindings_) {
     const auto text = ini_.Value(kSection, b.key.toStdString());
     if (!text) continue;
-    const auto parsed = engine::EngParseChecked(*text);
     // An unreadable or non-finite entry keeps the built-in value.
-    if (parsed.error || !BeginsLikeNumber(*text) || !std::isfinite(parsed.value)) continue;
-    *b.value = engine::ClampD(parsed.value, b.lo, b.hi);
+    if (const auto number = engine::IniNumber(*text)) *b.value = engine::ClampD(*number, b.lo, b.hi);
   }
 }
 
 bool TSDIAppForm::writeIni() {
   if (iniUnreadable_) return false;  // never replace a file we could not read
   for (const IniBinding& b : iniBindings_) {
-    // Round-trip digits, so a restart gives back exactly the values left.
-    ini_.WriteString(kSection, b.key.toStdString(), " " + engine::RoundTripText(*b.value));
+    ini_.WriteString(kSection, b.key.toStdString(), engine::IniNumberText(*b.value));
   }
   const std::string error = engine::SaveIniFile(ini_, iniPath().toStdString());
   if (!error.empty()) {
@@ -441,16 +431,9 @@ void TSDIAppForm::showText(const QString& objectName, const std::string& text) {
   if (auto* edit = findChild<QLineEdit*>(objectName)) showText(edit, text);
 }
 
-void TSDIAppForm::setHint(QWidget* widget, const QString& hint) {
-  // The status tip feeds the status panel while the mouse is over the control.
-  widget->setToolTip(hint);
-  widget->setStatusTip(hint);
-}
+void TSDIAppForm::setHint(QWidget* widget, const QString& hint) { SetHint(widget, hint); }
 
-void TSDIAppForm::setHint(QAction* action, const QString& hint) {
-  action->setToolTip(hint);
-  action->setStatusTip(hint);
-}
+void TSDIAppForm::setHint(QAction* action, const QString& hint) { SetHint(action, hint); }
 
 void TSDIAppForm::calculateAll() { recalculate(0); }
 

@@ -174,8 +174,8 @@ class TSDIAppForm : public QMainWindow {
   static QGridLayout* grid(QWidget* page);
 
   // One row each; `row` < 0 appends below the last row of the page.
-  QLineEdit* addInput(QWidget* page, InputSpec spec, int row = -1);
-  QLineEdit* addOutput(QWidget* page, const OutputSpec& spec, int row = -1);
+  QLineEdit* addInput(QWidget* page, InputSpec rowSpec, int row = -1);
+  QLineEdit* addOutput(QWidget* page, const OutputSpec& rowSpec, int row = -1);
   QLabel* addText(QWidget* page, const QString& objectName, const QString& text, int row = -1);
 
   void bindIni(const QString& key, double* value, double lo, double hi);
@@ -196,7 +196,7 @@ class TSDIAppForm : public QMainWindow {
 
  private:
   struct Binding {
-    InputSpec spec;
+    InputSpec rowSpec;
     QLineEdit* edit = nullptr;
   };
   struct IniBinding {

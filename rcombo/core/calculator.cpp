@@ -334,8 +334,11 @@ std::string EditText(double value) {
 
 // --- Settings ------------------------------------------------------------------
 
+// Divides by an exact power of ten where the scale goes down, so that a value
+// switched to another type and back comes back exactly (2.2k, 2.2m, 2.2k).
 double RescaleElement(double value, ElementType from, ElementType to) {
-  return value * engine::Power(10, TypeExponent(to) - TypeExponent(from));
+  const int exponent = TypeExponent(to) - TypeExponent(from);
+  return exponent >= 0 ? value * engine::Power(10, exponent) : value / engine::Power(10, -exponent);
 }
 
 bool SetElementType(RcomboState& state, ElementType type) {
@@ -384,13 +387,13 @@ ElementCaptions CaptionsFor(ElementType type) {
   switch (type) {
     case ElementType::Resistor:
       return {"Resistor R1", "Resistor R2", "Resistor R3", "Series Resistance Rs", "Parallel Resistance Rp",
-              "R1", "R2", "\xCE\xA9", false};
+              "R1", "R2", "\xCE\xA9", false, "Resistor R23", "Resistor R13", "Resistor R12"};
     case ElementType::Inductor:
       return {"Inductor L1", "Inductor L2", "Inductor L3", "Series Inductance Ls", "Parallel Inductance Lp",
-              "L1", "L2", "H", true};
+              "L1", "L2", "H", true, "Inductor L23", "Inductor L13", "Inductor L12"};
     case ElementType::Capacitor:
       return {"Capacitor C1", "Capacitor C2", "Capacitor C3", "Series Capacitance Cs", "Parallel Capacitance Cp",
-              "C1", "C2", "F", false};
+              "C1", "C2", "F", false, "Capacitor C23", "Capacitor C13", "Capacitor C12"};
   }
   return CaptionsFor(ElementType::Resistor);
 }

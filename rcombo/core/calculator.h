@@ -98,6 +98,11 @@ struct ElementCaptions {
   std::string_view short2;
   std::string_view unit;      // "Ω", "H" or "F"
   bool showCoupling = false;  // "Coupling Coefficient k" and its edit
+  // The delta elements, named after the two star nodes each one joins
+  // (delta element i lies opposite star node i): "Resistor R23", ...
+  std::string_view delta1;
+  std::string_view delta2;
+  std::string_view delta3;
 };
 ElementCaptions CaptionsFor(ElementType type);
 

@@ -109,13 +109,13 @@ QLabel* TSDIAppForm::heading(QWidget* block, int row, const QString& objectName,
 
 void TSDIAppForm::addInputRow(QWidget* block, int row, Input input, const QString& name, const QString& caption,
                               const QString& unit, const QString& spinHint) {
-  ui::InputSpec spec;
-  spec.name = name;
-  spec.caption = caption;
-  spec.unit = unit;
-  spec.value = &typedSink_;
-  spec.trigger = TypedCode(input);
-  QLineEdit* edit = addInput(block, std::move(spec), row);
+  ui::InputSpec rowSpec;
+  rowSpec.name = name;
+  rowSpec.caption = caption;
+  rowSpec.unit = unit;
+  rowSpec.value = &typedSink_;
+  rowSpec.trigger = TypedCode(input);
+  QLineEdit* edit = addInput(block, std::move(rowSpec), row);
   inputs_[static_cast<std::size_t>(input)] = edit;
   if (spinHint.isEmpty()) return;
   // Own spin buttons: the core steps the value with the mode's rule and range.

@@ -4,22 +4,15 @@
 
 #include <cmath>
 
+#include "ui/drawing.h"
+
 namespace stubline {
+
+using ui::Arrow;
 
 namespace {
 
 const QColor kBox(255, 255, 232);
-
-void Arrow(QPainter& p, QPointF from, QPointF to) {
-  p.drawLine(from, to);
-  const QPointF d = (to - from) / std::hypot(to.x() - from.x(), to.y() - from.y());
-  const QPointF n(-d.y(), d.x());
-  QPolygonF head;
-  head << to << to - 7 * d + 3.5 * n << to - 7 * d - 3.5 * n;
-  p.setBrush(p.pen().color());
-  p.drawPolygon(head);
-  p.setBrush(Qt::NoBrush);
-}
 
 void Box(QPainter& p, const QRectF& r) {
   p.setBrush(kBox);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "coilset/core/calculator.h"
+#include "engine/valuetext.h"
 
 namespace coilset {
 namespace {
@@ -92,6 +93,26 @@ TEST(Settings, MissingKeysKeepAndUnreadableTextIsLimited) {
   EXPECT_EQ(s.sweep, 10);
   EXPECT_EQ(s.n2, 10);  // missing: kept
   EXPECT_EQ(s.kabc, 0.9);
+}
+
+// A window binds each key to the input it names; writing through that
+// binding must show up under the same key in the file.
+TEST(Settings, IniKeysNameTheInputsTheyStore) {
+  const CoilsetState defaults;
+  const auto keys = IniKeys();
+  const auto values = IniValues(defaults);
+  ASSERT_EQ(keys.size(), values.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    EXPECT_EQ(keys[i].name, values[i].key);
+    if (!keys[i].input) {
+      EXPECT_EQ(keys[i].name, "Sweep");
+      continue;
+    }
+    CoilsetState s;
+    InputRef(s, *keys[i].input) = 0.25;  // no default is 0.25
+    EXPECT_EQ(InputValue(s, *keys[i].input), 0.25);
+    EXPECT_EQ(engine::EngParse(IniValues(s)[i].text), 0.25) << keys[i].name;
+  }
 }
 
 }  // namespace

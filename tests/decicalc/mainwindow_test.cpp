@@ -21,37 +21,15 @@
 
 #include <gtest/gtest.h>
 
+#include "support/windowdriver.h"
+
 #include "ui/spinbutton.h"
 
 namespace {
 
+using namespace windowdriver;
+
 using decicalc::TSDIAppForm;
-
-QLineEdit* Edit(QWidget& w, const char* name) {
-  auto* edit = w.findChild<QLineEdit*>(name);
-  EXPECT_NE(edit, nullptr) << name;
-  return edit;
-}
-
-void Type(QWidget& w, const char* name, const char* text) {
-  QLineEdit* edit = Edit(w, name);
-  edit->setFocus();
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-}
-
-QString Shown(QWidget& w, const char* name) { return Edit(w, name)->text().trimmed(); }
-
-void Spin(QWidget& w, const char* name, bool up) {
-  auto* spin = w.findChild<ui::TSpinButton*>(name);
-  ASSERT_NE(spin, nullptr) << name;
-  QTest::mouseClick(up ? spin->upButton() : spin->downButton(), Qt::LeftButton);
-}
-
-QByteArray ReadFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile f(path);

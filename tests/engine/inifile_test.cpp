@@ -166,3 +166,19 @@ TEST(ConfigFolder, FollowsXdgConfigHomeElseHome) {
 }
 
 }  // namespace
+
+namespace engine {
+namespace {
+
+TEST(IniNumbers, WrittenExactlyAndReadOnlyWhenTheyAreNumbers) {
+  for (double v : {0.1, 2.0236, -47e-12, 1.0 / 3.0, 1e300}) EXPECT_EQ(IniNumber(IniNumberText(v)), v);
+  EXPECT_EQ(IniNumberText(1000), " 1000");
+  struct Case { const char* text; std::optional<double> expected; };
+  const Case cases[] = {{"  1.00k", 1000},   {"-.5", -0.5},           {"abc", std::nullopt},
+                        {"", std::nullopt},  {" 1e999", std::nullopt}, {"k5", std::nullopt},
+                        {"4,7n", 4.7e-9}};
+  for (const auto& c : cases) EXPECT_EQ(IniNumber(c.text), c.expected) << '"' << c.text << '"';
+}
+
+}  // namespace
+}  // namespace engine

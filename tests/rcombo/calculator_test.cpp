@@ -450,5 +450,18 @@ TEST(Recalculate, OnlyTheCurrentPageChanges) {
   EXPECT_EQ(s.d1, 3000);  // the star-delta page keeps its last state
 }
 
+// Delta element i lies opposite star node i, so it joins the other two
+// nodes: with star 1, 2, 3 Ω the element joining nodes 1 and 2 is
+// g/S3 = 11/3 Ω (hand calculation, g = 1·2 + 2·3 + 3·1 = 11).
+TEST(Inputs, DeltaCaptionsNameTheNodesTheirElementJoins) {
+  const ElementCaptions r = CaptionsFor(ElementType::Resistor);
+  EXPECT_EQ(r.delta1, "Resistor R23");
+  EXPECT_EQ(r.delta3, "Resistor R12");
+  EXPECT_NEAR(StarToDelta({1, 2, 3}, false)[2], 11.0 / 3, 1e-12);
+  EXPECT_EQ(CaptionsFor(ElementType::Capacitor).delta2, "Capacitor C13");
+  EXPECT_EQ(CaptionsFor(ElementType::Inductor).delta1, "Inductor L23");
+}
+
 }  // namespace
 }  // namespace rcombo
+

@@ -31,12 +31,12 @@ TEST(Settings, KeysInTheirOrderAndFormats) {
   EXPECT_EQ(keys, (std::vector<std::string>{"R1", "R2", "k", "Ca", "Cb", "L", "Zo", "Z1", "Ctp", "Ltp", "Rtp",
                                             "ftp", "Qtp", "S1", "S2", "S3", "Sweep"}));
   const auto file = AsFile(values);
-  // Six characters with two decimals; "k", "L" and "Sweep" seven with three.
-  EXPECT_EQ(file.at("R1"), "  1.00k");
-  EXPECT_EQ(file.at("k"), "  0.0000");
-  EXPECT_EQ(file.at("L"), "  1.000u");
-  EXPECT_EQ(file.at("Ca"), "  1.00n");
-  EXPECT_EQ(file.at("Sweep"), "  1.0500");
+  // A blank and the shortest text that reads back exactly, as every program writes.
+  EXPECT_EQ(file.at("R1"), " 1000");
+  EXPECT_EQ(file.at("k"), " 0");
+  EXPECT_EQ(file.at("L"), " 1e-06");
+  EXPECT_EQ(file.at("Ca"), " 1e-09");
+  EXPECT_EQ(file.at("Sweep"), " 1.05");
 }
 
 TEST(Settings, RoundTripKeepsTheInputs) {
@@ -86,14 +86,15 @@ TEST(Settings, InductorsAndCapacitorsComeBackAfterARestart) {
   }
 }
 
-TEST(Settings, MissingKeysKeepAndUnreadableTextIsLimited) {
+TEST(Settings, MissingOrUnreadableKeysKeepTheirValuesAndNumbersAreLimited) {
   const std::map<std::string, std::string, std::less<>> file = {
-      {"R1", "garbage"}, {"k", "5"}, {"Zo", ""}, {"Sweep", "0"}};
+      {"R1", "garbage"}, {"k", "5"}, {"Zo", ""}, {"Sweep", "0"}, {"Ca", " 1e999"}};
   RcomboState s;
   ReadIni(s, From(file));
-  EXPECT_EQ(s.x1, 1e-6);  // reads 0, limited to the smallest resistor
+  EXPECT_EQ(s.x1, 1000);  // not a number: the built-in value
   EXPECT_EQ(s.k, 0.99999);
-  EXPECT_EQ(s.zo, 1e-6);
+  EXPECT_EQ(s.zo, 100);
+  EXPECT_EQ(s.ca, 1e-9);  // overflows: kept
   EXPECT_EQ(s.sweep, 1.0001);
   EXPECT_EQ(s.x2, 1000);  // missing: the built-in value
   EXPECT_EQ(s.ctp, 2.0236);

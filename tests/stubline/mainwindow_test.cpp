@@ -23,39 +23,16 @@
 
 #include <gtest/gtest.h>
 
+#include "support/windowdriver.h"
+
 #include "stubline/ui/zgendlg.h"
 #include "ui/spinbutton.h"
 
 namespace {
 
+using namespace windowdriver;
+
 using stubline::TSDIAppForm;
-
-QLineEdit* Edit(QWidget& w, const char* name) {
-  auto* edit = w.findChild<QLineEdit*>(name);
-  EXPECT_NE(edit, nullptr) << name;
-  return edit;
-}
-
-void Type(QWidget& w, const char* name, const char* text) {
-  QLineEdit* edit = Edit(w, name);
-  edit->setFocus();
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-}
-
-QString Shown(QWidget& w, const char* name) { return Edit(w, name)->text().trimmed(); }
-
-QString Caption(QWidget& w, const char* name) {
-  auto* label = w.findChild<QLabel*>(name);
-  EXPECT_NE(label, nullptr) << name;
-  return label ? label->text() : QString();
-}
-
-void Spin(QWidget& w, const char* name, bool up) {
-  auto* spin = w.findChild<ui::TSpinButton*>(name);
-  ASSERT_NE(spin, nullptr) << name;
-  QTest::mouseClick(up ? spin->upButton() : spin->downButton(), Qt::LeftButton);
-}
 
 TEST(StublineWindow, StartsWithTheMatchedDefaults) {
   TSDIAppForm w;

@@ -1,11 +1,14 @@
 #include "velmor/core/commandline.h"
 
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "engine/sparfile.h"
 #include "velmor/core/analysecommand.h"
 #include "velmor/core/numbertext.h"
+#include "velmor/core/sweepcommand.h"
 
 namespace velmor {
 
@@ -81,6 +84,66 @@ int Analyse(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   return RunAnalyse(options, out, err);
 }
 
+// A whole number from lo to hi (SI prefixes allowed: "100k").
+bool ParseWholeNumber(const std::string& text, double lo, double hi, std::int64_t& value) {
+  double x = 0;
+  if (!ParseOptionNumber(text, x) || x != std::floor(x) || x < lo || x > hi) return false;
+  value = static_cast<std::int64_t>(x);
+  return true;
+}
+
+int Sweep(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  // The ladder designer's frequency range.
+  constexpr double kLowest = 1e-6, kHighest = 1e15;
+  SweepOptions options;
+  bool haveFile = false, haveFrom = false, haveTo = false, havePoints = false, optionsEnded = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    std::string value;
+    if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
+      if (haveFile) return UsageError(err, "sweep takes one file, \"" + arg + "\" is a second");
+      options.file = arg;
+      haveFile = true;
+    } else if (arg == "--") {
+      optionsEnded = true;
+    } else if (arg == "--help" || arg == "-h") {
+      out << HelpText();
+      return kExitSuccess;
+    } else if (IsOption(arg, "--from") || IsOption(arg, "--to")) {
+      const bool from = IsOption(arg, "--from");
+      const std::string name = from ? "--from" : "--to";
+      double f = 0;
+      if (!TakeValue(args, i, name, value)) return UsageError(err, name + " needs a frequency in Hz");
+      if (!ParseOptionNumber(value, f) || f < kLowest || f > kHighest) {
+        return UsageError(err, name + " \"" + value + "\" is not a frequency from 1e-6 to 1e15 Hz");
+      }
+      (from ? options.from : options.to) = f;
+      (from ? haveFrom : haveTo) = true;
+    } else if (IsOption(arg, "--points")) {
+      if (!TakeValue(args, i, "--points", value)) return UsageError(err, "--points needs a number of points");
+      if (!ParseWholeNumber(value, kMinSweepPoints, kMaxSweepPoints, options.points)) {
+        return UsageError(err, "--points \"" + value + "\" is not a whole number from 2 to 10000000");
+      }
+      havePoints = true;
+    } else if (arg == "--log") {
+      options.logarithmic = true;
+    } else if (IsOption(arg, "--harmonic")) {
+      std::int64_t n = 0;
+      if (!TakeValue(args, i, "--harmonic", value)) return UsageError(err, "--harmonic needs a number");
+      if (!ParseWholeNumber(value, 1, kMaxHarmonic, n)) {
+        return UsageError(err, "--harmonic \"" + value + "\" is not a whole number from 1 to 255");
+      }
+      options.harmonic = static_cast<int>(n);
+    } else {
+      return UsageError(err, "unknown option \"" + arg + "\" for sweep");
+    }
+  }
+  if (!haveFile) return UsageError(err, "sweep needs a circuit file");
+  if (!haveFrom || !haveTo) return UsageError(err, "sweep needs --from and --to");
+  if (!havePoints) return UsageError(err, "sweep needs --points");
+  return RunSweep(options, out, err);
+}
+
 }  // namespace
 
 std::string HelpText() {
@@ -103,11 +166,27 @@ std::string HelpText() {
          "                         of Mu1 and Mu2; another value than the file's\n"
          "                         re-refers the data (default: the option line's R,\n"
          "                         else 50)\n"
+         "  sweep FILE.gpc --from HZ --to HZ --points N [--log] [--harmonic N]\n"
+         "      Evaluates the ladder of a circuit file (its own Zo, RG, f and interchange;\n"
+         "      the generator is RG, transistors take Beta 50 and VAF 30) at N points\n"
+         "      from --from to --to, both included, and prints a tab-separated table:\n"
+         "      a header line, then one line per point with the columns f_Hz, S11_re,\n"
+         "      S11_im, S21_re, S21_im, S12_re, S12_im, S22_re, S22_im, GT_dB (transducer\n"
+         "      gain into Zo), Zout_re and Zout_im (the output impedance, ohms).\n"
+         "      S-parameter blocks are read relative to the circuit file's folder.\n"
+         "      --from HZ, --to HZ  first and last frequency, 1e-6 to 1e15 Hz, SI prefixes\n"
+         "                          allowed (100M)\n"
+         "      --points N          2 to 10000000 points\n"
+         "      --log               equal frequency ratios instead of equal steps\n"
+         "      --harmonic N        evaluate every element at N times the frequency of\n"
+         "                          the line, 1 to 255 (default 1)\n"
          "  help, --help, -h\n"
          "      Shows this text.\n"
          "\n"
-         "Exit status: 0 on success; 2 for bad usage or a file that cannot be read,\n"
-         "with a one-line message on standard error.\n";
+         "Exit status: 0 on success; 2 for bad usage, a file that cannot be read or\n"
+         "a circuit file value that fails validation, with a one-line message on\n"
+         "standard error (a circuit value outside its range is read as the nearer\n"
+         "bound, with a warning).\n";
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -118,6 +197,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     return kExitSuccess;
   }
   if (command == "analyse" || command == "analyze") return Analyse(args, out, err);
+  if (command == "sweep") return Sweep(args, out, err);
   return UsageError(err, "unknown command \"" + command + "\"");
 }
 

@@ -1,0 +1,96 @@
+#include "velmor/core/sweepcommand.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/complex.h"
+#include "gammaplot/core/circuitfile.h"
+#include "gammaplot/core/ladder.h"
+#include "velmor/core/commandline.h"
+
+namespace velmor {
+
+namespace {
+
+// Lines are collected in a buffer of about this size before each write.
+constexpr std::size_t kFlushBytes = 1 << 16;
+
+void AppendNumber(std::string& line, double x) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
+  line.push_back('\t');
+  line.append(buffer, end);
+}
+
+void AppendComplex(std::string& line, engine::Complex z) {
+  AppendNumber(line, engine::CRe(z));
+  AppendNumber(line, engine::CIm(z));
+}
+
+}  // namespace
+
+const char* SweepHeader() {
+  return "f_Hz\tS11_re\tS11_im\tS21_re\tS21_im\tS12_re\tS12_im\tS22_re\tS22_im\tGT_dB\tZout_re\tZout_im";
+}
+
+double SweepFrequency(const SweepOptions& options, std::int64_t i) {
+  const std::int64_t last = options.points - 1;
+  if (i <= 0) return options.from;
+  if (i >= last) return options.to;
+  const double t = static_cast<double>(i) / static_cast<double>(last);
+  if (options.logarithmic) return options.from * std::exp(t * std::log(options.to / options.from));
+  return options.from + t * (options.to - options.from);
+}
+
+int RunSweep(const SweepOptions& options, std::ostream& out, std::ostream& err) {
+  // A file's missing keys take the designer's values of a first start.
+  const gammaplot::CircuitReadResult read = gammaplot::ReadCircuit(options.file, gammaplot::StartupCircuit());
+  if (!read.ok) {
+    err << "velmor: " << read.message << '\n';
+    return kExitError;
+  }
+  for (const std::string& note : read.notes) err << "velmor: warning: " << note << '\n';
+
+  gammaplot::Ladder ladder = read.circuit.ladder;
+  for (int k = 1; k <= ladder.count; ++k) {
+    gammaplot::LadderElement& e = ladder.At(k);
+    if (e.kind == gammaplot::ElementKind::SBlock && !gammaplot::LoadBlockTable(e.block)) {
+      // A block that cannot be read would silently become a through connection.
+      err << "velmor: " << options.file << ": [Element" << k << "] Datei: " << gammaplot::BlockFilePath(e.block)
+          << " cannot be read as an S-parameter file of at least two points\n";
+      return kExitError;
+    }
+  }
+
+  gammaplot::LadderSettings settings = read.circuit.settings;
+  settings.generatorSource = gammaplot::GeneratorSource::RField;
+  settings.n = options.harmonic;
+  const engine::Complex zg = engine::CMake(settings.RG, 0);
+
+  std::string buffer;
+  buffer.reserve(kFlushBytes + 512);
+  buffer.append(SweepHeader());
+  buffer.push_back('\n');
+  for (std::int64_t i = 0; i < options.points; ++i) {
+    settings.f = SweepFrequency(options, i);
+    const gammaplot::LadderResult r = gammaplot::EvaluateLadder(ladder, settings, zg);
+    char first[32];
+    buffer.append(first, std::to_chars(first, first + sizeof first, settings.f).ptr);
+    AppendComplex(buffer, r.S.S11);
+    AppendComplex(buffer, r.S.S21);
+    AppendComplex(buffer, r.S.S12);
+    AppendComplex(buffer, r.S.S22);
+    AppendNumber(buffer, 10 * std::log10(r.GT));
+    AppendComplex(buffer, r.Z[static_cast<std::size_t>(r.count)]);
+    buffer.push_back('\n');
+    if (buffer.size() >= kFlushBytes) {
+      out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+      buffer.clear();
+      if (!out) return kExitError;  // the caller reports output that cannot be written
+    }
+  }
+  out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+  return kExitSuccess;
+}
+
+}  // namespace velmor
