@@ -93,6 +93,18 @@ void CircuitCommands::Start() {
     ui::SetHint(button, QStringLiteral("Load or save circuits"));
     connect(button, &QToolButton::clicked, this, &CircuitCommands::CircuitButton);
   }
+  // "Save Circuit" also in the ladder page's pop-up menu.
+  if (auto* neighbour = w.findChild<QAction*>(QStringLiteral("Vertauschen2"))) {
+    for (QObject* owner : neighbour->associatedObjects()) {
+      auto* page = qobject_cast<QWidget*>(owner);
+      if (!page || page->contextMenuPolicy() != Qt::ActionsContextMenu) continue;
+      auto* save = new QAction(QStringLiteral("Save Circuit"), page);
+      save->setObjectName(QStringLiteral("Schaltungabspeichern2"));
+      connect(save, &QAction::triggered, this, &CircuitCommands::SaveCircuit);
+      page->addAction(save);
+      break;
+    }
+  }
   if (auto* sweep = w.findChild<QToolButton*>(QStringLiteral("SweepBtn"))) {
     sweep->setEnabled(true);
     connect(sweep, &QToolButton::clicked, this, &CircuitCommands::SmithFrequencySweep);

@@ -97,6 +97,32 @@ TEST_F(CircuitWindow, LoadAndSaveThroughTheMenu) {
   EXPECT_NEAR(w->result().GT, 1.0, 1e-4);
 }
 
+TEST_F(CircuitWindow, AFileThatCannotBeWrittenIsReported) {
+  auto w = Open();
+  // A folder where the file should be: nothing is written, the path is named.
+  QDir(folder_).mkdir(QStringLiteral("taken.gpc"));
+  EXPECT_FALSE(w->circuitCommands()->SaveTo(folder_ + QStringLiteral("/taken.gpc")));
+  EXPECT_TRUE(w->lastMessage().contains(QStringLiteral("taken.gpc"))) << w->lastMessage().toStdString();
+  EXPECT_TRUE(w->circuitHistory()->paths().isEmpty());
+  EXPECT_EQ(w->editor().ladder.count, 1);
+}
+
+TEST_F(CircuitWindow, PagePopUpSavesTheCircuit) {
+  auto w = Open();
+  const QString path = folder_ + QStringLiteral("/popup.gpc");
+  ModalAnswer<QFileDialog> answer([&](QFileDialog* d) {
+    d->selectFile(path);
+    static_cast<QDialog*>(d)->accept();
+  });
+  windowdriver::Trigger(*w, "Schaltungabspeichern2");
+  ASSERT_TRUE(answer.answered());
+  // The start circuit: one series inductor of 1 nH at 1 GHz.
+  const QByteArray bytes = ReadFile(path);
+  EXPECT_TRUE(bytes.contains("Elemente=1\r\n")) << bytes.toStdString();
+  EXPECT_TRUE(bytes.contains("Typ=L\r\n")) << bytes.toStdString();
+  EXPECT_TRUE(bytes.contains("Lx=  1.00n\r\n")) << bytes.toStdString();
+}
+
 TEST_F(CircuitWindow, AnEmptyCircuitIsNotSaved) {
   auto w = Open();
   w->deleteAll();
