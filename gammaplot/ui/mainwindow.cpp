@@ -34,6 +34,7 @@
 #include "gammaplot/core/entryranges.h"
 #include "gammaplot/core/ladderreadouts.h"
 #include "gammaplot/core/ladderstrip.h"
+#include "gammaplot/ui/circuitcommands.h"
 #include "gammaplot/ui/circuitstrip.h"
 #include "ui/hilfebox.h"
 #include "ui/historylist.h"
@@ -181,6 +182,8 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : ui::TSDIAppForm(AppInformation(), pa
   bindSweepFactor(&sweepValue_, 1.05);
   connect(this, &ui::TSDIAppForm::pageChanged, this, &TSDIAppForm::pageShown);
   startUp();
+  circuits_ = new CircuitCommands(this);
+  circuits_->Start();
   const int stored = iniPage_ >= 2 ? 1 : 0;
   if (currentPage() == stored) pageShown(stored);  // no change signal then
   setCurrentPage(stored);
@@ -923,6 +926,7 @@ QWidget* TSDIAppForm::buildChartColumn(QWidget* parent) {
   auto* optimise = push(QStringLiteral("OptimierungBtn"), QStringLiteral("O&ptimization"),
                         QStringLiteral("Optimisation deck for the simulator") + QString::fromLatin1(kDisabledHint));
   optimise->setEnabled(false);
+  auto* graphic = push(QStringLiteral("GrafikBtn"), QStringLiteral("&Graphic"), QStringLiteral("Graphic output of the power gain"));
   auto list = [this, column](const QString& name, const QString& caption, const QString& hint, const QStringList& items) {
     auto* b = new ui::TSpeedListButton(column);
     b->setObjectName(name);
@@ -951,6 +955,7 @@ QWidget* TSDIAppForm::buildChartColumn(QWidget* parent) {
   buttons->addWidget(monteCarlo, 2, 0);
   buttons->addWidget(circuit, 2, 1);
   buttons->addWidget(spar, 3, 0);
+  buttons->addWidget(graphic, 3, 1);
   layout->addLayout(buttons);
   layout->addStretch();
   return column;
@@ -1111,6 +1116,7 @@ void TSDIAppForm::closeEvent(QCloseEvent* event) {
   sparHistory_->save();
   circuitHistory_->save();
   ui::TSDIAppForm::closeEvent(event);
+  circuits_->SaveLastCircuit();
 }
 
 void TSDIAppForm::keyPressEvent(QKeyEvent* event) {
@@ -1135,12 +1141,7 @@ void TSDIAppForm::ApplyStartRequest(const StartRequest& request) {
 
 bool TSDIAppForm::OpenCircuitFileHook(const QString& path) {
   setCurrentPage(1);
-  // The circuit-file reader plugs in here: read the file into editor_ and
-  // the settings, show "Circuit loaded from " + the shortened path under the
-  // strip, add the path to circuitHistory_ and recalculate. Until then the
-  // ladder stays as it is and the user is told.
-  message(QStringLiteral("Circuit files cannot be read in this version: ") + QFileInfo(path).fileName());
-  return false;
+  return circuits_->OpenCircuitFile(path);
 }
 
 void TSDIAppForm::message(const QString& text) {
@@ -1231,6 +1232,7 @@ void TSDIAppForm::recalculateLadder() {
   nodeTable_->setHorizontalHeaderLabels(headers);
   position_->setText(QStringLiteral("  %1").arg(editor_.ladder.current));
   for (int k = 1; k <= kMaxElements; ++k) nodeActions_[static_cast<std::size_t>(k - 1)]->setEnabled(k <= editor_.ladder.count);
+  if (circuits_) circuits_->LadderRecalculated();
 }
 
 // The input area shows the element at the current position.

@@ -32,6 +32,7 @@ class TSpinButton;
 
 namespace gammaplot {
 
+class CircuitCommands;
 class CircuitStrip;
 
 ui::AppInfo AppInformation();
@@ -55,11 +56,12 @@ class TSDIAppForm : public ui::TSDIAppForm {
   // Applies the command line after start-up. A circuit file shows page 2 and
   // is handed to OpenCircuitFileHook.
   void ApplyStartRequest(const StartRequest& request);
-  // Where the circuit-file reader plugs in: opening a file given on the
-  // command line or chosen from "Last Circuit Files". Until the reader
-  // exists it says so and leaves the ladder as it is; returns whether the
-  // file was loaded.
+  // Opens a circuit file given on the command line or chosen from "Last
+  // Circuit Files" on page 2; returns whether the file was loaded (else the
+  // ladder stays as it was).
   bool OpenCircuitFileHook(const QString& path);
+  // The circuit-file and frequency-sweep commands.
+  CircuitCommands* circuitCommands() const { return circuits_; }
 
   // Commands of page 2, public for tests and the benchmark.
   void appendBlock();
@@ -98,6 +100,9 @@ class TSDIAppForm : public ui::TSDIAppForm {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  friend class CircuitCommands;
+  CircuitCommands* circuits_ = nullptr;
+
   enum Trigger { kAll = 0, kLadder = 1, kPage1Base = 100 };
 
   void buildPage1(QWidget* page);
