@@ -33,6 +33,7 @@ class TSpinButton;
 namespace gammaplot {
 
 class CircuitStrip;
+class SParameterCommands;
 
 ui::AppInfo AppInformation();
 
@@ -88,6 +89,8 @@ class TSDIAppForm : public ui::TSDIAppForm {
   CircuitStrip* strip() const { return strip_; }
   ui::THistoryList* sParameterHistory() const { return sparHistory_; }
   ui::THistoryList* circuitHistory() const { return circuitHistory_; }
+  SParameterCommands* sParameterCommands() const { return sparCommands_; }
+  const GeneratorFile& generatorFile() const { return generatorFile_; }
   // The last message a command showed (tests read it; the box itself is modal).
   QString lastMessage() const { return lastMessage_; }
   // Tests and the benchmark answer messages without a modal box.
@@ -98,6 +101,10 @@ class TSDIAppForm : public ui::TSDIAppForm {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The S-parameter file commands work on the generator file, the current
+  // block and the generator source controls.
+  friend class SParameterCommands;
+
   enum Trigger { kAll = 0, kLadder = 1, kPage1Base = 100 };
 
   void buildPage1(QWidget* page);
@@ -204,6 +211,7 @@ class TSDIAppForm : public ui::TSDIAppForm {
   QList<QAction*> page2FileActions_;
   ui::THistoryList* sparHistory_ = nullptr;
   ui::THistoryList* circuitHistory_ = nullptr;
+  SParameterCommands* sparCommands_ = nullptr;
   TInfoDlg* infoDlg_ = nullptr;
   TFeedbackDlg* feedbackDlg_ = nullptr;
   QDialog* detailedHelp_ = nullptr;
