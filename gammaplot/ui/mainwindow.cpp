@@ -36,6 +36,7 @@
 #include "gammaplot/core/ladderstrip.h"
 #include "gammaplot/ui/circuitcommands.h"
 #include "gammaplot/ui/circuitstrip.h"
+#include "gammaplot/ui/sparametercommands.h"
 #include "ui/hilfebox.h"
 #include "ui/historylist.h"
 #include "ui/launcher.h"
@@ -178,6 +179,8 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : ui::TSDIAppForm(AppInformation(), pa
   buildPage1(addPage(QStringLiteral("Series/Parallel Connections")));
   buildPage2(addPage(QStringLiteral("Smith Diagram")));
   buildMenus();
+  sparCommands_ = new SParameterCommands(this);
+  sparCommands_->wire();
   bindIniKeys();
   bindSweepFactor(&sweepValue_, 1.05);
   connect(this, &ui::TSDIAppForm::pageChanged, this, &TSDIAppForm::pageShown);
@@ -1003,9 +1006,7 @@ void TSDIAppForm::buildMenus() {
   sparHistory_->setRegKey(QStringLiteral("MRUList1"));
   sparHistory_->setBaseMenu(lastSpar);
   sparHistory_->setMaxItems(6);
-  // Choosing a generator file needs the S-parameter reading dialog; until
-  // it is wired the entries say so.
-  connect(sparHistory_, &ui::THistoryList::clicked, this, [this](const QString&) { ui::ShowNotImplemented(this); });
+  // Its entries are opened by the S-parameter commands.
   circuitHistory_ = new ui::THistoryList(this);
   circuitHistory_->setRegPath(QStringLiteral("Morvane\\GAMMAPLOT2"));
   circuitHistory_->setRegKey(QStringLiteral("MRUList2"));
@@ -1288,17 +1289,7 @@ void TSDIAppForm::valueStepped(int field, bool up) {
   LadderElement& e = CurrentInputs(editor_);
   if (!FieldShown(e.kind, field)) return;
   if (e.kind == ElementKind::SBlock) {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Load S-Parameters"), Q(e.block.fileName),
-                                                      QStringLiteral("S-Parameter Files (*.spm *.s2p)"));
-    if (path.isEmpty()) return;
-    if (!e.block.loaded) {
-      e.block.multiplier = 1;
-      e.block.format = engine::SparFormat::MagnitudeAngle;
-    }
-    SetBlockFileName(e.block, path.toStdString());
-    LoadBlockTables(editor_.ladder);
-    showInputs();
-    recalculateLadder();
+    sparCommands_->chooseBlockFile();
     return;
   }
   StepValue(editor_, field, up, sweepFactor());

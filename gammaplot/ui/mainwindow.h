@@ -34,6 +34,7 @@ namespace gammaplot {
 
 class CircuitCommands;
 class CircuitStrip;
+class SParameterCommands;
 
 ui::AppInfo AppInformation();
 
@@ -90,6 +91,8 @@ class TSDIAppForm : public ui::TSDIAppForm {
   CircuitStrip* strip() const { return strip_; }
   ui::THistoryList* sParameterHistory() const { return sparHistory_; }
   ui::THistoryList* circuitHistory() const { return circuitHistory_; }
+  SParameterCommands* sParameterCommands() const { return sparCommands_; }
+  const GeneratorFile& generatorFile() const { return generatorFile_; }
   // The last message a command showed (tests read it; the box itself is modal).
   QString lastMessage() const { return lastMessage_; }
   // Tests and the benchmark answer messages without a modal box.
@@ -102,6 +105,9 @@ class TSDIAppForm : public ui::TSDIAppForm {
  private:
   friend class CircuitCommands;
   CircuitCommands* circuits_ = nullptr;
+  // The S-parameter file commands work on the generator file, the current
+  // block and the generator source controls.
+  friend class SParameterCommands;
 
   enum Trigger { kAll = 0, kLadder = 1, kPage1Base = 100 };
 
@@ -209,6 +215,7 @@ class TSDIAppForm : public ui::TSDIAppForm {
   QList<QAction*> page2FileActions_;
   ui::THistoryList* sparHistory_ = nullptr;
   ui::THistoryList* circuitHistory_ = nullptr;
+  SParameterCommands* sparCommands_ = nullptr;
   TInfoDlg* infoDlg_ = nullptr;
   TFeedbackDlg* feedbackDlg_ = nullptr;
   QDialog* detailedHelp_ = nullptr;
