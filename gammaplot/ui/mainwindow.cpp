@@ -182,7 +182,8 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : ui::TSDIAppForm(AppInformation(), pa
   sparCommands_ = new SParameterCommands(this);
   sparCommands_->wire();
   bindIniKeys();
-  bindSweepFactor(&sweepValue_, 1.05);
+  bindSweepFactor(&sweepValue_, 1.02);
+  bindFrequencySweepFactor(&frequencySweepValue_, 1.02);
   connect(this, &ui::TSDIAppForm::pageChanged, this, &TSDIAppForm::pageShown);
   startUp();
   circuits_ = new CircuitCommands(this);
@@ -434,10 +435,12 @@ void TSDIAppForm::page1Stepped(int input, bool up) {
   switch (input) {
     case kReZ: case kImZ: stepPair(page1_.z, input == kImZ); change = ImpedanceChange::ZChanged; break;
     case kReY: case kImY: stepPair(page1_.y, input == kImY); change = ImpedanceChange::YChanged; break;
-    case kF:
-      s.f = ClampToRange(up ? engine::StepUp(s.f, k) : engine::StepDown(s.f, k), kFrequencyRange);
+    case kF: {
+      const double kf = frequencySweepFactor();
+      s.f = ClampToRange(up ? engine::StepUp(s.f, kf) : engine::StepDown(s.f, kf), kFrequencyRange);
       change = ImpedanceChange::FrequencyChanged;
       break;
+    }
     case kZo:
       s.Zo = ClampToRange(up ? engine::StepUp(s.Zo, k) : engine::StepDown(s.Zo, k), kReferenceImpedanceRange);
       change = ImpedanceChange::FrequencyChanged;
@@ -796,7 +799,8 @@ QWidget* TSDIAppForm::buildSettingsArea(QWidget* parent) {
     spec.spin = spin;
     return addInput(box, std::move(spec), row);
   };
-  fEdit_ = in(0, "f", QStringLiteral("Frequency"), QStringLiteral("Hz"), &s.f, kFrequencyRange, ui::Spin::Sweep);
+  fEdit_ = in(0, "f", QStringLiteral("Frequency"), QStringLiteral("Hz"), &s.f, kFrequencyRange,
+              ui::Spin::FrequencySweep);
   nEdit_ = in(1, "n", QStringLiteral("Number of harmonic"), {}, &iniN_, kHarmonicRange, ui::Spin::None);
   nEdit_->setToolTip(QStringLiteral("Number of harmonic, 1 to 255"));
   auto* nSpin = new ui::TSpinButton(box);
@@ -1106,6 +1110,7 @@ void TSDIAppForm::bindIniKeys() {
   bindIni(QStringLiteral("Beta"), &s.Beta, 1, kDialogBetaMax);
   bindIni(QStringLiteral("VAF"), &s.VAF, kDialogVafMin, kDialogVafMax);
   bindIni(QStringLiteral("Sweep"), &sweepValue_, 1.0001, 10);
+  bindIni(QStringLiteral("Sweep(f)"), &frequencySweepValue_, 1.0001, 10);
   bindIni(QStringLiteral("Typ"), &iniPage_, 1, 2);
 }
 

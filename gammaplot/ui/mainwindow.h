@@ -155,7 +155,8 @@ class TSDIAppForm : public ui::TSDIAppForm {
   QString lastMessage_;
 
   // Shadows of the ini file's numbers.
-  double iniPage_ = 1, iniReZ_ = 1000, iniImZ_ = 1000, iniN_ = 1, sweepValue_ = 1.05;
+  double iniPage_ = 1, iniReZ_ = 1000, iniImZ_ = 1000, iniN_ = 1, sweepValue_ = 1.02;
+  double frequencySweepValue_ = 1.02;
   double typedSink_ = 0;
 
   CircuitStrip* strip_ = nullptr;

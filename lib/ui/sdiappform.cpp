@@ -357,7 +357,7 @@ void TSDIAppForm::userEdited(Binding& b) {
 
 void TSDIAppForm::spinStep(Binding& b, bool up) {
   const double value = *b.rowSpec.value;
-  const double factor = *sweep_;
+  const double factor = b.rowSpec.spin == Spin::FrequencySweep ? frequencySweepFactor() : *sweep_;
   double next = value;
   if (b.rowSpec.spin == Spin::Linear) {
     const double step = b.rowSpec.linearStep * (factor - 1);
@@ -380,6 +380,14 @@ void TSDIAppForm::bindIni(const QString& key, double* value, double lo, double h
 void TSDIAppForm::bindSweepFactor(double* value, double initial) {
   sweep_ = value;
   *sweep_ = initial;
+}
+
+void TSDIAppForm::bindFrequencySweepFactor(double* value, double initial) {
+  frequencySweep_ = value;
+  *frequencySweep_ = initial;
+  const QString caption = sweepDlg_->windowTitle();
+  delete sweepDlg_;
+  sweepDlg_ = new TSweepDlg(this, caption, true);
 }
 
 void TSDIAppForm::readIni() {
@@ -521,7 +529,15 @@ void TSDIAppForm::showInfoBox() {
 
 void TSDIAppForm::editSweepFactor() {
   double factor = *sweep_;
-  if (sweepDlg_->edit(factor)) *sweep_ = factor;
+  if (!frequencySweep_) {
+    if (sweepDlg_->edit(factor)) *sweep_ = factor;
+    return;
+  }
+  double frequencyFactor = *frequencySweep_;
+  if (sweepDlg_->edit(factor, frequencyFactor)) {
+    *sweep_ = factor;
+    *frequencySweep_ = frequencyFactor;
+  }
 }
 
 void TSDIAppForm::executeProgram() {

@@ -94,7 +94,10 @@ struct AppInfo {
   int hintShowMs = 4000;
 };
 
-enum class Spin { None, Sweep, Linear };
+// Sweep: StepUp/StepDown with the sweep factor; FrequencySweep: the same with
+// the frequency sweep factor (the ladder designer's second factor); Linear:
+// ±linearStep·(factor − 1).
+enum class Spin { None, Sweep, FrequencySweep, Linear };
 
 struct InputSpec {
   QString name;     // quantity name: "<name>Eingabe", "SpinButton<name>", ...
@@ -128,6 +131,9 @@ class TSDIAppForm : public QMainWindow {
 
   const AppInfo& info() const { return info_; }
   double sweepFactor() const { return *sweep_; }
+  // The factor for frequency fields: the second factor where one is bound,
+  // else the sweep factor.
+  double frequencySweepFactor() const { return frequencySweep_ ? *frequencySweep_ : *sweep_; }
   QString iniPath() const;
 
   // The program's calculation: fields → state → core → texts → fields.
@@ -180,6 +186,9 @@ class TSDIAppForm : public QMainWindow {
 
   void bindIni(const QString& key, double* value, double lo, double hi);
   void bindSweepFactor(double* value, double initial);
+  // A second factor for frequency fields; the sweep factor dialog then shows
+  // both ("Sweep factor for elements", "Sweep factor for frequency").
+  void bindFrequencySweepFactor(double* value, double initial);
 
   // Reads the ini file, sets the print hint, runs the refresh and fixes the
   // window size. Call at the end of the program's constructor.
@@ -216,6 +225,7 @@ class TSDIAppForm : public QMainWindow {
   AppInfo info_;
   double ownSweep_ = 1.05;
   double* sweep_ = &ownSweep_;
+  double* frequencySweep_ = nullptr;
   std::vector<std::unique_ptr<Binding>> bindings_;
   std::vector<IniBinding> iniBindings_;
   engine::IniFile ini_;

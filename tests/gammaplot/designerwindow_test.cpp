@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QMenu>
@@ -15,6 +17,8 @@
 
 #include "gammaplot/ui/circuitstrip.h"
 #include "gammaplot/ui/mainwindow.h"
+#include "engine/valuetext.h"
+#include "ui/spinbutton.h"
 
 namespace gammaplot {
 namespace {
@@ -213,6 +217,43 @@ TEST(StartArguments, PageOrCircuitFile) {
   EXPECT_EQ(file.page, 2);
   EXPECT_EQ(file.circuitFile, "/tmp/a.gpc");
   EXPECT_EQ(ParseStartArguments({}).page, 0);
+}
+
+}  // namespace
+}  // namespace gammaplot
+
+namespace gammaplot {
+namespace {
+
+// The designer has two sweep factors, 1.02 each at start: one for the
+// element values, one for the frequency; both are kept in the ini file.
+TEST_F(DesignerWindow, FrequencyStepsWithItsOwnFactorAndBothFactorsAreKept) {
+  EXPECT_DOUBLE_EQ(window.sweepFactor(), 1.02);
+  EXPECT_DOUBLE_EQ(window.frequencySweepFactor(), 1.02);
+  QTimer::singleShot(0, [] {
+    auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dlg, nullptr);
+    for (const auto& [name, typed] : {std::pair{"SweepEingabe", "1.5"}, std::pair{"SweepFEingabe", "3"}}) {
+      auto* edit = dlg->findChild<QLineEdit*>(name);
+      ASSERT_NE(edit, nullptr) << name;
+      type(edit, typed);
+    }
+    dlg->accept();
+  });
+  window.editSweepFactor();
+  type("fEingabe", "100M");
+  auto* spin = find<ui::TSpinButton>("SpinButtonf");
+  ASSERT_NE(spin, nullptr);
+  QTest::mouseClick(spin->upButton(), Qt::LeftButton);
+  // A factor of 2 or more multiplies: 100 MHz × 3 (the element factor 1.5 would give 150 MHz).
+  EXPECT_DOUBLE_EQ(engine::EngParse(find<QLineEdit>("fEingabe")->text().toStdString()), 300e6);
+  const QString path = window.iniPath();
+  window.close();
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray text = file.readAll();
+  EXPECT_TRUE(text.contains("\r\nSweep= 1.5\r\n")) << text.toStdString();
+  EXPECT_TRUE(text.contains("\r\nSweep(f)= 3\r\n")) << text.toStdString();
 }
 
 }  // namespace

@@ -265,6 +265,48 @@ TEST(Frame, SweepDialogLimitsTheAcceptedFactor) {
   }
 }
 
+// The ladder designer's second factor: frequency rows step with it, the
+// others with the sweep factor, and the dialog edits both.
+class TwoFactorForm : public ui::TSDIAppForm {
+ public:
+  double x = 10, f = 10, sweep = 0, frequencySweep = 0;
+
+  TwoFactorForm() : ui::TSDIAppForm(TestForm::Info()) {
+    QWidget* page = addPage("Only page");
+    addInput(page, {.name = "X", .caption = "X", .value = &x, .lo = 0, .hi = 1e6, .trigger = 1,
+                    .spin = ui::Spin::Sweep});
+    addInput(page, {.name = "F", .caption = "f", .value = &f, .lo = 0, .hi = 1e6, .trigger = 2,
+                    .spin = ui::Spin::FrequencySweep});
+    bindSweepFactor(&sweep, 1.5);
+    bindFrequencySweepFactor(&frequencySweep, 3);
+    startUp();
+  }
+  void recalculate(int) override {}
+};
+
+TEST(Frame, FrequencyRowsStepWithTheirOwnFactorAndTheDialogEditsBoth) {
+  TwoFactorForm form;
+  ClickSpin(&form, "SpinButtonX", true);
+  ClickSpin(&form, "SpinButtonF", true);
+  EXPECT_DOUBLE_EQ(form.x, 15);  // StepUp(10, 1.5)
+  EXPECT_DOUBLE_EQ(form.f, 30);  // StepUp(10, 3) = 10 · 3
+  QTimer::singleShot(0, [&] {
+    auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dlg, nullptr);
+    auto* elements = dlg->findChild<QLineEdit*>("SweepEingabe");
+    auto* frequency = dlg->findChild<QLineEdit*>("SweepFEingabe");
+    ASSERT_NE(frequency, nullptr);
+    elements->selectAll();
+    QTest::keyClicks(elements, "1.2");
+    frequency->selectAll();
+    QTest::keyClicks(frequency, "2");
+    dlg->accept();
+  });
+  form.editSweepFactor();
+  EXPECT_DOUBLE_EQ(form.sweepFactor(), 1.2);
+  EXPECT_DOUBLE_EQ(form.frequencySweepFactor(), 2);
+}
+
 TEST(Frame, SweepDialogShowsTheCurrentFactor) {
   TestForm form;
   QString shown;
