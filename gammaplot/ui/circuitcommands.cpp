@@ -12,6 +12,7 @@
 
 #include "engine/inifile.h"
 #include "engine/valuetext.h"
+#include "gammaplot/core/chartoptionsini.h"
 #include "gammaplot/core/ladderediting.h"
 #include "gammaplot/ui/circuitsearchdlg.h"
 #include "gammaplot/ui/gainsweepwindow.h"
@@ -120,6 +121,10 @@ void CircuitCommands::Start() {
   if (!loaded.error.empty()) {
     w.message(Q(loaded.error));
   } else if (loaded.exists) {
+    w.chartOptions_ = GetChartOptions(loaded.ini, w.chartOptions_);
+    w.zChart_->setChecked(w.chartOptions_.zChart);
+    w.yChart_->setChecked(w.chartOptions_.yChart);
+    w.actualize_->setChecked(w.chartOptions_.actualize);
     const CircuitReadResult read = GetLastCircuit(loaded.ini, Current());
     if (read.ok) {
       TakeCircuit(read.circuit);
@@ -139,6 +144,7 @@ void CircuitCommands::SaveLastCircuit() {
   // A file that could not be read is never replaced.
   if (!loaded.error.empty()) return;
   PutLastCircuit(loaded.ini, Current());
+  PutChartOptions(loaded.ini, window_->chartOptions_);
   const std::string error = engine::SaveIniFile(loaded.ini, path);
   if (!error.empty()) window_->message(Q(error));
 }

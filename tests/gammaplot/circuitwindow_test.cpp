@@ -3,6 +3,7 @@
 // files that cannot be used, the command line, appending, the recent-file
 // list and the search dialog.
 #include <QAction>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,6 +131,19 @@ TEST_F(CircuitWindow, AnEmptyCircuitIsNotSaved) {
   windowdriver::Trigger(*w, "Schaltungabspeichern1");
   EXPECT_FALSE(answer.answered());
   EXPECT_EQ(w->lastMessage(), QStringLiteral("Circuit is empty!"));
+}
+
+TEST_F(CircuitWindow, RestartKeepsTheChartOptions) {
+  {
+    auto w = Open();
+    w->findChild<QCheckBox*>("YDiagrammCheck")->click();
+    w->findChild<QCheckBox*>("AktualisierenCheck")->click();
+    w->close();
+  }
+  auto again = Open();
+  EXPECT_TRUE(again->findChild<QCheckBox*>("ZDiagrammCheck")->isChecked());
+  EXPECT_TRUE(again->findChild<QCheckBox*>("YDiagrammCheck")->isChecked());
+  EXPECT_FALSE(again->findChild<QCheckBox*>("AktualisierenCheck")->isChecked());
 }
 
 TEST_F(CircuitWindow, RestartRestoresTheLastCircuit) {
