@@ -296,12 +296,12 @@ TFeedbackDlg::TFeedbackDlg(QWidget* parent) : QDialog(parent) {
   auto* right = new QGroupBox(QStringLiteral("Define Series Resistance, etc."), this);
   auto* lf = new QFormLayout(left);
   auto* rf = new QFormLayout(right);
-  struct Spec {
+  struct Field {
     QFormLayout* form;
     const char* name;
     const char* caption;
     const char* hint;
-  } specs[12] = {
+  } fields[12] = {
       {lf, "Rs", "Series Resistance Rs", ""},   {lf, "Ls", "Seris Inductance Ls", ""},
       {lf, "Cs", "Series Capacitance Cs", ""},  {lf, "Rp", "Parallel Resistance Rp", ""},
       {lf, "Lp", "Parallel Inductance Lp", ""}, {lf, "Cp", "Parallel Capacitance Cp", ""},
@@ -313,10 +313,10 @@ TFeedbackDlg::TFeedbackDlg(QWidget* parent) : QDialog(parent) {
   for (int k = 0; k < 12; ++k) {
     if (k == 3) lf->addRow(new QLabel(QStringLiteral("Series Feedback :"), left));
     auto* e = new QLineEdit(this);
-    e->setObjectName(QString::fromUtf8(specs[k].name) + QStringLiteral("Eingabe"));
-    e->setToolTip(QString::fromUtf8(specs[k].hint));
+    e->setObjectName(QString::fromUtf8(fields[k].name) + QStringLiteral("Eingabe"));
+    e->setToolTip(QString::fromUtf8(fields[k].hint));
     e->setFixedWidth(100);
-    specs[k].form->addRow(QString::fromUtf8(specs[k].caption), e);
+    fields[k].form->addRow(QString::fromUtf8(fields[k].caption), e);
     fields_[static_cast<std::size_t>(k)] = e;
   }
   fmax_ = new QLabel(this);

@@ -216,15 +216,15 @@ void TSDIAppForm::buildPage1(QWidget* page) {
 
   auto in = [this](QWidget* b, int row, int input, const QString& name, const QString& caption, const QString& unit,
                    bool spin) {
-    ui::InputSpec spec;
-    spec.name = name;
-    spec.caption = caption;
-    spec.unit = unit;
-    spec.value = &typedSink_;
-    spec.lo = -1e300;
-    spec.hi = 1e300;
-    spec.trigger = kPage1Base + input;
-    QLineEdit* edit = addInput(b, std::move(spec), row);
+    ui::InputSpec rowSpec;
+    rowSpec.name = name;
+    rowSpec.caption = caption;
+    rowSpec.unit = unit;
+    rowSpec.value = &typedSink_;
+    rowSpec.lo = -1e300;
+    rowSpec.hi = 1e300;
+    rowSpec.trigger = kPage1Base + input;
+    QLineEdit* edit = addInput(b, std::move(rowSpec), row);
     p1_[static_cast<std::size_t>(input)] = edit;
     p1Labels_[static_cast<std::size_t>(input)] = b->findChild<QLabel*>(name + QStringLiteral("Label"));
     if (!spin) return;
@@ -787,17 +787,17 @@ QWidget* TSDIAppForm::buildSettingsArea(QWidget* parent) {
   LadderSettings& s = editor_.settings;
   auto in = [&](int row, const QString& name, const QString& caption, const QString& unit, double* value,
                 ValueRange range, ui::Spin spin, const QString& hint = {}) {
-    ui::InputSpec spec;
-    spec.name = name;
-    spec.caption = caption;
-    spec.unit = unit;
-    spec.hint = hint;
-    spec.value = value;
-    spec.lo = range.min;
-    spec.hi = range.max;
-    spec.trigger = kLadder;
-    spec.spin = spin;
-    return addInput(box, std::move(spec), row);
+    ui::InputSpec rowSpec;
+    rowSpec.name = name;
+    rowSpec.caption = caption;
+    rowSpec.unit = unit;
+    rowSpec.hint = hint;
+    rowSpec.value = value;
+    rowSpec.lo = range.min;
+    rowSpec.hi = range.max;
+    rowSpec.trigger = kLadder;
+    rowSpec.spin = spin;
+    return addInput(box, std::move(rowSpec), row);
   };
   fEdit_ = in(0, "f", QStringLiteral("Frequency"), QStringLiteral("Hz"), &s.f, kFrequencyRange,
               ui::Spin::FrequencySweep);
