@@ -79,26 +79,25 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : ui::TSDIAppForm(AppInformation(), pa
   pageShown(2);
 }
 
+// An input row bound to its state value, range, trigger and write-back format.
+void TSDIAppForm::addField(QWidget* page, Field f, Trigger t, double* value, Range r, ui::InputSpec rowSpec) {
+  rowSpec.value = value;
+  rowSpec.lo = r.lo;
+  rowSpec.hi = r.hi;
+  rowSpec.trigger = Code(t);
+  rowSpec.format = Format(f);
+  fields_[static_cast<std::size_t>(f)] = addInput(page, std::move(rowSpec));
+}
+
 void TSDIAppForm::buildLevelPage() {
   QWidget* page = addPage(QStringLiteral("dB, dBm, dBµV.."));
   grid(page)->addWidget(Heading(page), 0, 0, 1, 4);
   const QString spinV = QStringLiteral("Increasing and decreasing V");
   auto in = [&](Field f, Trigger t, double* value, decicalc::Range r, QString name, QString caption,
                 QString unit, QString hint, ui::Spin spin, double linear, QString spinHint) {
-    ui::InputSpec rowSpec;
-    rowSpec.name = std::move(name);
-    rowSpec.caption = std::move(caption);
-    rowSpec.unit = std::move(unit);
-    rowSpec.hint = std::move(hint);
-    rowSpec.value = value;
-    rowSpec.lo = r.lo;
-    rowSpec.hi = r.hi;
-    rowSpec.trigger = Code(t);
-    rowSpec.spin = spin;
-    rowSpec.linearStep = linear;
-    rowSpec.spinHint = std::move(spinHint);
-    rowSpec.format = Format(f);
-    fields_[static_cast<std::size_t>(f)] = addInput(page, std::move(rowSpec));
+    addField(page, f, t, value, r,
+             {.name = std::move(name), .caption = std::move(caption), .unit = std::move(unit),
+              .hint = std::move(hint), .spin = spin, .linearStep = linear, .spinHint = std::move(spinHint)});
   };
   using ui::Spin;
   State& s = state_;
@@ -132,19 +131,9 @@ void TSDIAppForm::buildAmplifierPage() {
   g->addWidget(Heading(page), 0, 0, 1, 4);
   auto in = [&](Field f, Trigger t, double* value, decicalc::Range r, QString name, QString caption,
                 QString unit, ui::Spin spin, double linear, QString spinHint) {
-    ui::InputSpec rowSpec;
-    rowSpec.name = std::move(name);
-    rowSpec.caption = std::move(caption);
-    rowSpec.unit = std::move(unit);
-    rowSpec.value = value;
-    rowSpec.lo = r.lo;
-    rowSpec.hi = r.hi;
-    rowSpec.trigger = Code(t);
-    rowSpec.spin = spin;
-    rowSpec.linearStep = linear;
-    rowSpec.spinHint = std::move(spinHint);
-    rowSpec.format = Format(f);
-    fields_[static_cast<std::size_t>(f)] = addInput(page, std::move(rowSpec));
+    addField(page, f, t, value, r,
+             {.name = std::move(name), .caption = std::move(caption), .unit = std::move(unit), .spin = spin,
+              .linearStep = linear, .spinHint = std::move(spinHint)});
   };
   using ui::Spin;
   State& s = state_;
@@ -188,18 +177,9 @@ void TSDIAppForm::buildReflectionPage() {
   g->addWidget(Heading(page), 0, 0, 1, 4);
   auto in = [&](Field f, Trigger t, double* value, decicalc::Range r, QString name, QString caption,
                 QString unit, QString spinHint) {
-    ui::InputSpec rowSpec;
-    rowSpec.name = std::move(name);
-    rowSpec.caption = std::move(caption);
-    rowSpec.unit = std::move(unit);
-    rowSpec.value = value;
-    rowSpec.lo = r.lo;
-    rowSpec.hi = r.hi;
-    rowSpec.trigger = Code(t);
-    rowSpec.spin = ui::Spin::Sweep;
-    rowSpec.spinHint = std::move(spinHint);
-    rowSpec.format = Format(f);
-    fields_[static_cast<std::size_t>(f)] = addInput(page, std::move(rowSpec));
+    addField(page, f, t, value, r,
+             {.name = std::move(name), .caption = std::move(caption), .unit = std::move(unit),
+              .spin = ui::Spin::Sweep, .spinHint = std::move(spinHint)});
   };
   auto out = [&](Field f, const char* name, const char* caption, const char* unit) {
     fields_[static_cast<std::size_t>(f)] =

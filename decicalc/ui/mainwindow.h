@@ -24,6 +24,7 @@ class TSDIAppForm : public ui::TSDIAppForm {
   const State& state() const { return state_; }
 
  private:
+  void addField(QWidget* page, Field f, Trigger t, double* value, Range r, ui::InputSpec rowSpec);
   void buildLevelPage();
   void buildAmplifierPage();
   void buildReflectionPage();
