@@ -168,8 +168,10 @@ Display Show(const State& s, Trigger trigger) {
     if (trigger == Trigger::L1) put(Field::P1, s.P1);
     put(Field::Eta, s.eta);
     put(Field::PAE, s.pae);
+    // 0.5 dB of loss after the output leaves 10^(−0.05) = 0.8913 of P2.
+    const double p2After05dB = std::pow(10.0, -0.05) * s.P2;
     out.paeLossDamping =
-        engine::FieldFormat(6, 2, (s.pae - (0.9 * s.P2 - s.P1) / s.Pdc) * 100) + "% PAE loss at 0.5dB";
+        engine::FieldFormat(6, 2, (s.pae - (p2After05dB - s.P1) / s.Pdc) * 100) + "% PAE loss at 0.5dB";
     out.paeLossSupply =
         engine::FieldFormat(6, 2, (s.pae - (s.P2 - s.P1) / ((s.Udc + 0.1) * s.Idc)) * 100) +
         "% PAE loss at 0.1V ";

@@ -102,8 +102,9 @@ TEST(DecibelPage2, EfficiencyAndPowerAddedEfficiency) {
   const auto shown = decicalc::Show(s, Trigger::Refresh);
   EXPECT_EQ(Trimmed(shown[Field::Eta]), "55.49");
   EXPECT_EQ(Trimmed(shown[Field::PAE]), "55.44");
-  // (0.499 − 0.449)/0.9 = 5.56 %; 0.499/0.9 − 0.499/0.93 = 1.79 %; 0.9 + 0.001 − 0.5 = 0.401 W
-  EXPECT_EQ(Trimmed(shown.paeLossDamping), "5.56% PAE loss at 0.5dB");
+  // 0.5 dB less output: (1 − 10^(−0.05))·0.5/0.9 = 0.108749·0.5556 = 6.04 %;
+  // 0.499/0.9 − 0.499/0.93 = 1.79 %; 0.9 + 0.001 − 0.5 = 0.401 W
+  EXPECT_EQ(Trimmed(shown.paeLossDamping), "6.04% PAE loss at 0.5dB");
   EXPECT_EQ(Trimmed(shown.paeLossSupply), "1.79% PAE loss at 0.1V ");
   EXPECT_EQ(*shown.dissipated, "Ptot=0.401W");  // EngFormat keeps 0.1 … 1 unprefixed
 }
