@@ -82,12 +82,12 @@ TEST(RcomboWindow, StartsOnSeriesParallelWithBuiltInValues) {
   EXPECT_EQ(Caption(w, "X1Label"), "Resistor R1");
   EXPECT_EQ(Caption(w, "XpLabel"), "Parallel Resistance Rp");
   EXPECT_EQ(Caption(w, "X1Einheit"), "Ω");
-  // 1 kΩ ‖ 1 kΩ = 500 Ω, 2 kΩ in series; E12 around 1000: 1.00k and 1.20k.
+  // 1 kΩ ‖ 1 kΩ = 500 Ω, 2 kΩ in series; E12 around 1000: 820 and 1.00k.
   EXPECT_EQ(Shown(w, "X1Eingabe"), "1.000k");
   EXPECT_EQ(Shown(w, "XsEingabe"), "2.000k");
   EXPECT_EQ(Shown(w, "XpEingabe"), "500.0000");
-  EXPECT_EQ(Shown(w, "X1N1Ausgabe"), "1.00k");
-  EXPECT_EQ(Shown(w, "X1N2Ausgabe"), "1.20k");
+  EXPECT_EQ(Shown(w, "X1N1Ausgabe"), "820.000");
+  EXPECT_EQ(Shown(w, "X1N2Ausgabe"), "1.00k");
   EXPECT_TRUE(w.findChild<QRadioButton*>("E12Button1")->isChecked());
   EXPECT_TRUE(w.findChild<QAction*>("E12Element2")->isChecked());
   EXPECT_TRUE(w.findChild<QRadioButton*>("RadioButtonR")->isChecked());
@@ -216,10 +216,11 @@ TEST(RcomboWindow, StandardSeriesPanelsAndMenusAgree) {
   EXPECT_EQ(Shown(w, "XsEingabe"), "1.470k");
   EXPECT_EQ(Shown(w, "X1N1Ausgabe"), "430.000");
   EXPECT_EQ(Shown(w, "X1N2Ausgabe"), "470.000");
-  // The menu for element 2: E6 around 1000 is 1.00k / 1.50k.
+  // The menu for element 2: E6 around 1000 is 680 / 1.00k.
   Trigger(w, "E6Element2");
   EXPECT_TRUE(w.findChild<QRadioButton*>("E6Button2")->isChecked());
-  EXPECT_EQ(Shown(w, "X2N2Ausgabe"), "1.50k");
+  EXPECT_EQ(Shown(w, "X2N1Ausgabe"), "680.000");
+  EXPECT_EQ(Shown(w, "X2N2Ausgabe"), "1.00k");
   Type(w, "X2Eingabe", "5k");
   Trigger(w, "E96Element2");
   EXPECT_EQ(Shown(w, "X2N1Ausgabe"), "4.99k");
