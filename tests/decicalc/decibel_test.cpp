@@ -109,6 +109,18 @@ TEST(DecibelPage2, EfficiencyAndPowerAddedEfficiency) {
   EXPECT_EQ(*shown.dissipated, "Ptot=0.401W");  // EngFormat keeps 0.1 … 1 unprefixed
 }
 
+// At the smallest DC current the losses run into millions of per cent; the
+// labels switch to E-notation instead of growing past their width.
+TEST(DecibelPage2, PaeLossLabelsStayShortForTinyDcPower) {
+  State s = Refreshed();
+  s.Idc = 1e-6;  // Pdc = 3 µW
+  decicalc::recalculate(s, Trigger::Idc);
+  const auto shown = decicalc::Show(s, Trigger::Idc);
+  // (1 − 10^(−0.05))·0.5 W/3 µW = 1 812 484 %; 0.499·(1/3 µW − 1/3.1 µW) = 536 559 %.
+  EXPECT_EQ(Trimmed(shown.paeLossDamping), "1.81E+06% PAE loss at 0.5dB");
+  EXPECT_EQ(Trimmed(shown.paeLossSupply), "536559.14% PAE loss at 0.1V ");
+}
+
 TEST(DecibelPage2, LevelsAndPowersFollowEachOther) {
   State s = Refreshed();
   s.L2 = 30;

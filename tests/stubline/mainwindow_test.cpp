@@ -258,6 +258,7 @@ TEST(StublineWindow, EveryFieldShowsItsWholeTextForExtremeInputs) {
   TSDIAppForm w;
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QApplication::processEvents();
   const QSize size = w.size();
   const std::vector<const char*> extremes = {"1e400", "-1e400", "0", "1", "1e-400", "7.77777777", "-0.001"};
   for (const char* mode : {"PolarBtn", "KartesischBtn"}) {

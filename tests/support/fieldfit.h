@@ -5,12 +5,15 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <string>
@@ -75,19 +78,35 @@ inline std::vector<std::string> CutFieldsOnEveryPage(QWidget& window) {
   return cut;
 }
 
-// Types each of `texts` into every input edit of the window in turn (the
-// values accumulate, so extremes meet) and collects the fields that were cut
-// afterwards, each with what had just been typed.
+// Page by page (chosen on the tab set, as a person would), types each of
+// `texts` into every input edit of the page in turn (the values accumulate,
+// so extremes meet) and collects the fields of the page that were cut
+// afterwards, each with what had just been typed. A question or message a
+// keystroke raises is answered with its cancel button.
 inline std::vector<std::string> CutFieldsUnderTyping(QWidget& window, const std::vector<const char*>& texts) {
+  QTimer dismisser;
+  QObject::connect(&dismisser, &QTimer::timeout, [] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+  });
+  dismisser.start(5);
   std::vector<std::string> cut;
-  for (const char* text : texts) {
-    for (QLineEdit* input : window.findChildren<QLineEdit*>()) {
-      if (!input->objectName().endsWith(QStringLiteral("Eingabe")) || input->isReadOnly()) continue;
-      input->setFocus();
-      input->selectAll();
-      QTest::keyClicks(input, QString::fromLatin1(text));
-      for (std::string& c : CutFieldsOnEveryPage(window))
-        cut.push_back(c + " after " + text + " in " + input->objectName().toStdString());
+  auto* notebook = window.findChild<QStackedWidget*>(QStringLiteral("Notebook1"));
+  auto* tabs = window.findChild<QTabBar*>(QStringLiteral("TabSet1"));
+  const int pages = notebook ? notebook->count() : 1;
+  for (int page = 0; page < pages; ++page) {
+    if (tabs && tabs->count() == pages) tabs->setCurrentIndex(page);
+    if (notebook) notebook->setCurrentIndex(page);
+    QWidget& root = notebook ? *notebook->widget(page) : window;
+    for (const char* text : texts) {
+      for (QLineEdit* input : root.findChildren<QLineEdit*>()) {
+        if (!input->objectName().endsWith(QStringLiteral("Eingabe")) || input->isReadOnly()) continue;
+        input->setFocus();
+        input->selectAll();
+        QTest::keyClicks(input, QString::fromLatin1(text));
+        QApplication::processEvents();
+        for (std::string& c : CutFields(root))
+          cut.push_back(c + " after " + text + " in " + input->objectName().toStdString());
+      }
     }
   }
   return cut;

@@ -16,9 +16,11 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
+#include "support/fieldfit.h"
 #include "support/windowdriver.h"
 
 #include "coilset/ui/n1n2dlg.h"
@@ -418,6 +420,28 @@ TEST(CoilsetWindow, PagesLayOutWithoutOverlapsAndCaptionsFit) {
   EXPECT_TRUE(dlg->secondaryButton()->isDefault());
   if (!folder.isEmpty()) dlg->grab().save(folder + QStringLiteral("/coilset-side-dialog.png"));
   dlg->hide();
+}
+
+// Whatever the inputs, every field and label shows its whole text on every
+// page, and the window keeps its size.
+TEST(CoilsetWindow, EveryFieldShowsItsWholeTextForExtremeInputs) {
+  TSDIAppForm w;
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QApplication::processEvents();
+  const QSize size = w.size();
+  const std::vector<const char*> extremes = {"1e400", "-1e400", "0", "1", "1e-400", "7.77777777", "-0.001", "0.99999"};
+  for (const std::string& c : fieldfit::CutFieldsUnderTyping(w, extremes)) ADD_FAILURE() << c;
+  Click(w, "OKBtn");
+  for (const std::string& c : fieldfit::CutFieldsOnEveryPage(w)) ADD_FAILURE() << "after OK: " << c;
+  EXPECT_EQ(w.size(), size);
+  if (const char* folder = std::getenv("COILSET_SCREENSHOTS")) {
+    for (int page = 0; page < 5; ++page) {
+      w.setCurrentPage(page);
+      QApplication::processEvents();
+      w.grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("extreme%1.png").arg(page)));
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,10 +18,12 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cstdlib>
 #include <ostream>
 
 #include <gtest/gtest.h>
 
+#include "support/fieldfit.h"
 #include "support/windowdriver.h"
 
 #include "rcombo/ui/rcdlg.h"
@@ -380,6 +383,32 @@ TEST(RcomboWindow, IniRoundTrip) {
   TSDIAppForm fresh;
   EXPECT_EQ(Shown(fresh, "X1Eingabe"), "1.000k");
   EXPECT_EQ(Shown(fresh, "CaEingabe"), "1.000n");
+}
+
+// Whatever the inputs and element type, every field and label shows its
+// whole text on every page, and the window keeps its size.
+TEST(RcomboWindow, EveryFieldShowsItsWholeTextForExtremeInputs) {
+  TSDIAppForm w;
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QApplication::processEvents();
+  const QSize size = w.size();
+  const std::vector<const char*> extremes = {"1e400", "-1e400", "0", "1", "1e-400", "7.77777777", "-0.001", "0.99999"};
+  for (const char* type : {"RadioButtonR", "RadioButtonC", "RadioButtonL"}) {
+    w.setCurrentPage(1);
+    Click(w, type);
+    for (const std::string& c : fieldfit::CutFieldsUnderTyping(w, extremes)) ADD_FAILURE() << type << ": " << c;
+    Click(w, "OKBtn");
+    for (const std::string& c : fieldfit::CutFieldsOnEveryPage(w)) ADD_FAILURE() << type << " after OK: " << c;
+  }
+  EXPECT_EQ(w.size(), size);
+  if (const char* folder = std::getenv("RCOMBO_SCREENSHOTS")) {
+    for (int page = 0; page < 6; ++page) {
+      w.setCurrentPage(page);
+      QApplication::processEvents();
+      w.grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("extreme%1.png").arg(page)));
+    }
+  }
 }
 
 }  // namespace
