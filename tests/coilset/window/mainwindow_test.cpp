@@ -24,6 +24,7 @@
 #include "support/windowdriver.h"
 
 #include "coilset/ui/n1n2dlg.h"
+#include "coilset/ui/pictures.h"
 #include "ui/hilfebox.h"
 #include "engine/valuetext.h"
 #include "ui/spinbutton.h"
@@ -105,6 +106,33 @@ TEST(CoilsetWindow, EachTypedFieldOfTheIdealTransformerDerivesItsPartner) {
     EXPECT_EQ(Shown(w, "PAusgabe"), c.power) << c.field;
     EXPECT_EQ(Edit(w, c.field)->text(), c.typed) << "the field being typed in is left alone";
   }
+}
+
+// The relation written under the ideal transformer holds for whatever the
+// page shows: R1 is R2 referred through the turns ratio, whichever field was
+// typed and whichever side a turns change moved. (V1/I1, written there
+// before, is 10 Ω beside R1 = 1 Ω at the defaults.)
+TEST(CoilsetWindow, IdealTransformerNoteHoldsForTheShownValues) {
+  EXPECT_EQ(coilset::IdealTransformerNote(), "R1 = (N1/N2)²·R2");
+  TSDIAppForm w;
+  auto holds = [&](const char* after) {
+    const coilset::CoilsetState& s = w.state();
+    const double referred = (s.n1 / s.n2) * (s.n1 / s.n2) * s.r2;
+    EXPECT_NEAR(s.r1, referred, 1e-12 * referred) << after;
+  };
+  holds("defaults");
+  Type(w, "U1Eingabe", "230");
+  holds("V1");
+  Type(w, "I2Eingabe", "3");
+  holds("I2");
+  Type(w, "R1Eingabe", "4.7k");
+  holds("R1");
+  TypeTurns(w, "N2Eingabe", "33", Side::Secondary);
+  holds("N2, secondary side moved");
+  Type(w, "R2Eingabe", "8");
+  holds("R2");
+  TypeTurns(w, "N1Eingabe", "7", Side::Primary);
+  holds("N1, primary side moved");
 }
 
 TEST(CoilsetWindow, SpinOfV1StepsBySweepFactor) {
