@@ -80,6 +80,10 @@ void Text(QPainter& p, const QRectF& box, const QString& text, int align = Qt::A
 
 }  // namespace
 
+// R1 is the load R2 referred to the primary; V1/I1 is another matter, as V1,
+// I1 and R1 are entered independently.
+QString IdealTransformerNote() { return QStringLiteral("R1 = (N1/N2)²·R2"); }
+
 Picture IdealTransformerPicture() {
   QPixmap pixmap = Blank(250, 150);
   QPainter p(&pixmap);
@@ -112,7 +116,7 @@ Picture IdealTransformerPicture() {
   Text(p, {168, 65, 32, 20}, QStringLiteral("N2"), Qt::AlignLeft | Qt::AlignVCenter);
   Text(p, {192, 65, 18, 20}, QStringLiteral("V2"), Qt::AlignRight | Qt::AlignVCenter);
   Text(p, {228, 65, 22, 20}, QStringLiteral("R2"), Qt::AlignLeft | Qt::AlignVCenter);
-  Text(p, {0, 130, 120, 18}, QStringLiteral("R1 = V1/I1"), Qt::AlignLeft | Qt::AlignVCenter);
+  Text(p, {0, 130, 250, 18}, IdealTransformerNote(), Qt::AlignLeft | Qt::AlignVCenter);
   return {pixmap, {}};
 }
 

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QRect>
+#include <QString>
 
 #include <vector>
 
@@ -17,6 +18,7 @@ struct Picture {
 };
 
 Picture IdealTransformerPicture();  // V1, N1, I1 and V2, N2, I2 into R2
+QString IdealTransformerNote();     // the relation of R1 and R2 written under it
 Picture StrayFluxPicture();         // T equivalent: L1 − M, L2 − M and M (two boxes)
 Picture FourWindingsPicture();      // windings 1, 2 as side A and 3, 4 as side B
 Picture AutoTransformerPicture();   // tapped winding: L1 + M and L2 + M (two boxes)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/compacttext.h"
 #include "engine/numeric.h"
 #include "engine/valuetext.h"
 
@@ -18,6 +19,13 @@ constexpr double kSqrt2 = 1.4142135623730951;
 bool IsPage1(Trigger t) { return t >= Trigger::U && t <= Trigger::pr; }
 bool IsPage2(Trigger t) { return t >= Trigger::Udc && t <= Trigger::L1; }
 bool IsPage3(Trigger t) { return t == Trigger::r1 || t == Trigger::d; }
+
+// A percentage of the labels under the amplifier picture: F(6,2), or
+// E-notation where a tiny DC power makes it too long for the label.
+std::string PercentText(double percent) {
+  std::string text = engine::FieldFormat(6, 2, percent);
+  return text.size() <= 9 ? text : engine::ScientificText(2, percent);
+}
 
 double DbmOf(double watts) { return 10 * Log10(1000 * watts); }
 double WattsOf(double dbm) { return 0.001 * Power(10, 0.1 * dbm); }
@@ -168,11 +176,12 @@ Display Show(const State& s, Trigger trigger) {
     if (trigger == Trigger::L1) put(Field::P1, s.P1);
     put(Field::Eta, s.eta);
     put(Field::PAE, s.pae);
+    // 0.5 dB of loss after the output leaves 10^(−0.05) = 0.8913 of P2.
+    const double p2After05dB = std::pow(10.0, -0.05) * s.P2;
     out.paeLossDamping =
-        engine::FieldFormat(6, 2, (s.pae - (0.9 * s.P2 - s.P1) / s.Pdc) * 100) + "% PAE loss at 0.5dB";
+        PercentText((s.pae - (p2After05dB - s.P1) / s.Pdc) * 100) + "% PAE loss at 0.5dB";
     out.paeLossSupply =
-        engine::FieldFormat(6, 2, (s.pae - (s.P2 - s.P1) / ((s.Udc + 0.1) * s.Idc)) * 100) +
-        "% PAE loss at 0.1V ";
+        PercentText((s.pae - (s.P2 - s.P1) / ((s.Udc + 0.1) * s.Idc)) * 100) + "% PAE loss at 0.1V ";
     out.dissipated = "Ptot=" + engine::EngFormat(3, s.Pdc + s.P1 - s.P2) + "W";
   }
 

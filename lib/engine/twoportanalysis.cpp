@@ -24,10 +24,13 @@ struct Circle {
 // Constant-gain circle for the normalised gain g (Gonzalez, Microwave
 // Transistor Amplifiers, 2nd ed., eqs. 3.7.7 and 3.7.8): c is C2 (power gain,
 // load plane) or C1 (available gain, source plane), mPort the matching |S|².
-Circle GainCircle(double g, double k, double magP, Complex c, double mPort, double mDelta) {
+// The book's 2K·|S12·S21| is passed as 1 + |Δ|² − |S11|² − |S22|², which it
+// equals, so every term sees the device's own S12 (zero included) rather
+// than the floored one that K is formed with.
+Circle GainCircle(double g, double twoKP, double magP, Complex c, double mPort, double mDelta) {
   const double den = FlooredKeepingSign(1 + g * (mPort - mDelta));
   Circle circle;
-  circle.radius = std::sqrt(std::fabs(1 - 2 * k * magP * g + g * g * magP * magP)) / std::fabs(den);
+  circle.radius = std::sqrt(std::fabs(1 - twoKP * g + g * g * magP * magP)) / std::fabs(den);
   circle.centre = CScale(CConj(c), g / den);
   return circle;
 }
@@ -75,10 +78,11 @@ void AnalyseTwoPort(TwoPortState& s) {
   s.Unconditional = CMag(s.DeltaS) < 1 && s.K > 1;
 
   const double g = s.GainTarget / m21;
-  const Circle power = GainCircle(g, s.K, magP, c2, m22, mDelta);
+  const double twoKP = 1 + mDelta - m11 - m22;
+  const Circle power = GainCircle(g, twoKP, magP, c2, m22, mDelta);
   s.PowerGainCircleCentre = power.centre;
   s.PowerGainCircleRadius = power.radius;
-  const Circle available = GainCircle(g, s.K, magP, c1, m11, mDelta);
+  const Circle available = GainCircle(g, twoKP, magP, c1, m11, mDelta);
   s.AvailableGainCircleCentre = available.centre;
   s.AvailableGainCircleRadius = available.radius;
 

@@ -77,8 +77,13 @@ CheckedValue Convert(const ScannedNumber& n) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec == std::errc::result_out_of_range) {
     // Decimal exponent of the leading digit decides overflow or underflow.
+    // An overflow saturates, so a field clamps it to its own limit on the
+    // right side; it stays flagged, since no file holds such a number.
     const long long leading = exponent + static_cast<long long>(digits.size() - first) - 1;
-    if (leading > 0) return {0.0, true};
+    if (leading > 0) {
+      const double largest = std::numeric_limits<double>::max();
+      return {n.negative ? -largest : largest, true};
+    }
     return {0.0, false};
   }
   if (ec != std::errc() || !std::isfinite(value)) return {0.0, true};

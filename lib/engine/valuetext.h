@@ -11,7 +11,7 @@ namespace engine {
 
 struct CheckedValue {
   double value = 0;
-  bool error = false;  // the text was rejected (value 0)
+  bool error = false;  // rejected (value 0), or overflowed (value ±largest double)
 };
 
 CheckedValue EngParseChecked(std::string_view text);

@@ -29,6 +29,7 @@
 #include "engine/numeric.h"
 #include "engine/valuetext.h"
 #include "ui/aboutbox.h"
+#include "ui/fieldtext.h"
 #include "ui/hilfebox.h"
 #include "ui/hint.h"
 #include "ui/hinttiming.h"
@@ -431,7 +432,7 @@ void TSDIAppForm::closeEvent(QCloseEvent* event) {
 }
 
 void TSDIAppForm::showText(QLineEdit* edit, const std::string& text) {
-  edit->setText(QString::fromStdString(text));
+  edit->setText(FittingText(*edit, text));
   edit->setCursorPosition(0);
 }
 

@@ -24,14 +24,16 @@ std::optional<StandardNeighbours> FindStandardNeighbours(double x, engine::ESeri
   const double ax = std::fabs(x);
   if (ax == 0 || !std::isfinite(ax)) return std::nullopt;
 
-  // Mantissa r in [1, 10) up to the slack, in every decade alike.
+  // Mantissa r in (1, 10] up to the slack, in every decade alike: a value on
+  // a decade start is the top of the decade below, so it is the upper
+  // neighbour like every other standard value (1k gives 820 / 1.00k).
   int decade = static_cast<int>(std::floor(std::log10(ax)));
   double r = Scale(ax, -decade);
-  if (r >= 10 * (1 - kSlack)) {
-    ++decade;
-    r = Scale(ax, -decade);
-  } else if (r < 1 * (1 - kSlack)) {
+  if (r <= 1 * (1 + kSlack)) {
     --decade;
+    r = Scale(ax, -decade);
+  } else if (r > 10 * (1 + kSlack)) {
+    ++decade;
     r = Scale(ax, -decade);
   }
 

@@ -12,11 +12,10 @@ struct StandardNeighbours {
   double upper = 0;
 };
 
-// The standard values around x in the given series: lower < |x| <= upper
-// (a value on a standard value is the upper one, except at the start of a
-// decade, where 1.0 is the lower one and 1.2 the upper one in E12). Works on
-// |x| and gives the sign of x back. Zero, infinities and NaN have no
-// neighbours.
+// The standard values around x in the given series: lower < |x| <= upper,
+// so a value on a standard value is the upper one, decade starts included
+// (1k in E12 gives 820 and 1.00k). Works on |x| and gives the sign of x
+// back. Zero, infinities and NaN have no neighbours.
 std::optional<StandardNeighbours> FindStandardNeighbours(double x, engine::ESeries series);
 
 }  // namespace rcombo

@@ -32,6 +32,10 @@ double Decibels(double factor, double ratio) {
   return factor * engine::Log10(ratio) + 0.0;  // never "-0.000"
 }
 
+// a/b, with the complex quotient's sentinel for a zero divisor: a line of
+// whole half wavelengths has no finite cot θ, and its outputs read large.
+double GuardedQuotient(double a, double b) { return b == 0 ? a * 1e20 : a / b; }
+
 // Angle in (−180, 180] degrees, whatever form the value is held in.
 double PhaseDeg(Complex z) { return engine::CToPolar(engine::CToCartesian(z)).b; }
 
@@ -111,42 +115,43 @@ Results recalculate(State& st, Trigger trigger) {
   r.nl = st.s / r.lambda;
   r.phase = st.phase;
 
-  // The line as a matched two-port with the delay of its length; the angle is
-  // reduced to one turn first so long lines keep their precision.
-  engine::TwoPortState line;
-  line.Z0 = st.Zo;
-  line.S.S11 = line.S.S22 = engine::CMake(0, 0);
-  line.S.S21 = line.S.S12 = engine::CMakePolar(1, std::fmod(-360 * r.nl, 360.0));
-  engine::SToY(line);
-  engine::YToZ(line);
-  r.Y = line.Y;
-  r.Z = line.Z;
-
+  // The lossless line as a two-port in closed form (Pozar, Microwave
+  // Engineering, 4th ed., table 4.1 with the ABCD matrix of a line):
+  // Y11 = −j·cot θ/Zo, Z11 = −j·Zo·cot θ, π series branch j·Zo·sin θ, each
+  // shunt branch −j·Zo/tan(θ/2). Going through S and back cancels at low
+  // frequencies, where θ is tiny. θ is reduced to one turn first so long lines
+  // keep their precision.
+  const double angle = std::fmod(360 * r.nl, 360.0) * (kTwoPi / 360);
+  const double sinTheta = std::sin(angle), cosTheta = std::cos(angle);
+  const double tanHalf = std::tan(angle / 2);
+  const double tanTheta = GuardedQuotient(sinTheta, cosTheta);
+  const double cotTheta = GuardedQuotient(cosTheta, sinTheta);
   const double w = kTwoPi * st.f;
-  r.zSeries = engine::CInv(engine::CScale(line.Y.m12, -1));
-  r.zShunt = engine::CInv(engine::CAdd(line.Y.m11, line.Y.m12));
+  const double z0 = st.Zo;
+  r.zSeries = engine::CMake(0, z0 * sinTheta);
+  r.zShunt = engine::CMake(0, -z0 * GuardedQuotient(1, tanHalf));
+
   // Beyond half a wavelength (modulo one) the branches swap type: a negative
   // series reactance is a capacitor, a positive shunt reactance an inductor.
-  const double series = engine::CMag(r.zSeries);
-  r.piSeries.inductive = engine::CIm(r.zSeries) >= 0;
-  r.piSeries.value = r.piSeries.inductive ? series / w : engine::CMag(engine::CInv(r.zSeries)) / w;
-  const double shunt = engine::CMag(r.zShunt);
-  r.piShunt.inductive = engine::CIm(r.zShunt) > 0;
-  r.piShunt.value = r.piShunt.inductive ? shunt / w : engine::CMag(engine::CInv(r.zShunt)) / w;
+  // Each element is formed from the factor that stays finite.
+  r.piSeries.inductive = sinTheta >= 0;
+  r.piSeries.value = r.piSeries.inductive ? z0 * sinTheta / w : 1 / (w * z0 * std::fabs(sinTheta));
+  r.piShunt.inductive = tanHalf < 0;
+  r.piShunt.value = r.piShunt.inductive ? z0 / (w * std::fabs(tanHalf)) : tanHalf / (w * z0);
 
   // Distributed constants per metre: C′ = 1/(vph·Zo), L′ = Zo/vph.
   r.piCdc = st.s / (st.vph * st.Zo) / 2;
   r.piLdc = st.s * st.Zo / st.vph;
 
-  const Complex y11 = line.Y.m11;
-  r.zShort = engine::CMag(engine::CInv(y11));
-  r.shortElement.inductive = engine::CIm(y11) < 0;
-  r.shortElement.value = r.shortElement.inductive ? r.zShort / w : engine::CMag(y11) / w;
+  // Shorted far end: Zin = j·Zo·tan θ, an inductor while tan θ ≥ 0.
+  r.zShort = z0 * std::fabs(tanTheta);
+  r.shortElement.inductive = tanTheta >= 0;
+  r.shortElement.value = r.shortElement.inductive ? z0 * tanTheta / w : std::fabs(cotTheta) / (w * z0);
 
-  const Complex z11 = line.Z.m11;
-  r.zOpen = engine::CMag(z11);
-  r.openElement.inductive = engine::CIm(z11) > 0;
-  r.openElement.value = r.openElement.inductive ? r.zOpen / w : engine::CMag(engine::CInv(z11)) / w;
+  // Open far end: Zin = −j·Zo·cot θ, a capacitor while cot θ ≥ 0.
+  r.zOpen = z0 * std::fabs(cotTheta);
+  r.openElement.inductive = cotTheta < 0;
+  r.openElement.value = r.openElement.inductive ? r.zOpen / w : std::fabs(tanTheta) / (w * z0);
   return r;
 }
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/complex.h"
-#include "engine/twoport.h"
 #include "stubline/core/state.h"
 
 namespace stubline {
@@ -32,8 +31,6 @@ struct Results {
   double vph = 0;             // m/s
   double phase = 0;           // degrees
 
-  engine::TwoPortMatrix Y;  // the line as a two-port, siemens
-  engine::TwoPortMatrix Z;  // ohm
   engine::Complex zSeries;  // π equivalent branches at f, ohm
   engine::Complex zShunt;
   Element piSeries;  // at f

@@ -102,10 +102,23 @@ TEST(DecibelPage2, EfficiencyAndPowerAddedEfficiency) {
   const auto shown = decicalc::Show(s, Trigger::Refresh);
   EXPECT_EQ(Trimmed(shown[Field::Eta]), "55.49");
   EXPECT_EQ(Trimmed(shown[Field::PAE]), "55.44");
-  // (0.499 − 0.449)/0.9 = 5.56 %; 0.499/0.9 − 0.499/0.93 = 1.79 %; 0.9 + 0.001 − 0.5 = 0.401 W
-  EXPECT_EQ(Trimmed(shown.paeLossDamping), "5.56% PAE loss at 0.5dB");
+  // 0.5 dB less output: (1 − 10^(−0.05))·0.5/0.9 = 0.108749·0.5556 = 6.04 %;
+  // 0.499/0.9 − 0.499/0.93 = 1.79 %; 0.9 + 0.001 − 0.5 = 0.401 W
+  EXPECT_EQ(Trimmed(shown.paeLossDamping), "6.04% PAE loss at 0.5dB");
   EXPECT_EQ(Trimmed(shown.paeLossSupply), "1.79% PAE loss at 0.1V ");
   EXPECT_EQ(*shown.dissipated, "Ptot=0.401W");  // EngFormat keeps 0.1 … 1 unprefixed
+}
+
+// At the smallest DC current the losses run into millions of per cent; the
+// labels switch to E-notation instead of growing past their width.
+TEST(DecibelPage2, PaeLossLabelsStayShortForTinyDcPower) {
+  State s = Refreshed();
+  s.Idc = 1e-6;  // Pdc = 3 µW
+  decicalc::recalculate(s, Trigger::Idc);
+  const auto shown = decicalc::Show(s, Trigger::Idc);
+  // (1 − 10^(−0.05))·0.5 W/3 µW = 1 812 484 %; 0.499·(1/3 µW − 1/3.1 µW) = 536 559 %.
+  EXPECT_EQ(Trimmed(shown.paeLossDamping), "1.81E+06% PAE loss at 0.5dB");
+  EXPECT_EQ(Trimmed(shown.paeLossSupply), "536559.14% PAE loss at 0.1V ");
 }
 
 TEST(DecibelPage2, LevelsAndPowersFollowEachOther) {

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/fieldfit.h"
 #include "support/windowdriver.h"
 
 #include "ui/spinbutton.h"
@@ -261,6 +262,26 @@ TEST(DecicalcWindow, IniValuesAreClampedAndBadOnesKeepTheDefault) {
   const QByteArray bytes = ReadFile(path);
   EXPECT_TRUE(bytes.startsWith("; kept\r\n[VARIABLEN]\r\nUEFF= 1\r\n")) << bytes.constData();
   EXPECT_TRUE(bytes.contains("Other=keep me\r\n"));
+}
+
+// Whatever the inputs, every field and label shows its whole text (PAE at
+// the smallest DC current, levels at the range ends, VSWR near total
+// reflection), and the window keeps its size.
+TEST(DecicalcWindow, EveryFieldShowsItsWholeTextForExtremeInputs) {
+  TSDIAppForm w;
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const std::vector<const char*> extremes = {"1e400", "-1e400", "0", "1", "1e-400", "7.77777777", "-0.001", "0.99999"};
+  for (const std::string& c : fieldfit::CutFieldsUnderTyping(w, extremes)) ADD_FAILURE() << c;
+  Click(w, "OKBtn");
+  for (const std::string& c : fieldfit::CutFieldsOnEveryPage(w)) ADD_FAILURE() << "after OK: " << c;
+  if (const char* folder = std::getenv("DECICALC_SCREENSHOTS")) {
+    for (int page = 0; page < 3; ++page) {
+      w.setCurrentPage(page);
+      QApplication::processEvents();
+      w.grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("extreme%1.png").arg(page)));
+    }
+  }
 }
 
 }  // namespace

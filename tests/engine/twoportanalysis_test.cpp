@@ -67,9 +67,15 @@ TEST(AnalyseTwoPort, OptimumTerminationsGiveMagAndConjugateMatch) {
   EXPECT_NEAR(s.GUmax, 2.6 * 2.6 / (1 - 0.72 * 0.72) / (1 - 0.73 * 0.73), 1e-12);
 }
 
+// Power gain with the load ΓL and available gain with the source ΓS
+// (Gonzalez eqs. 2.6.10 and 2.6.11), straight from the S-parameters.
+double PowerGain(const ScatterParams& sp, Complex gl) {
+  const Complex gin = GammaIn(sp, gl);
+  return CMag2(sp.S21) * (1 - CMag2(gl)) / (CMag2(CRealSub(CMul(sp.S22, gl), 1)) * (1 - CMag2(gin)));
+}
+
 // Points on the load stability circle make |Γin| = 1, points on the source
-// circle |Γout| = 1; points on the gain circles give the target gain
-// (operating power gain and available gain, Gonzalez eqs. 2.6.10 and 2.6.11).
+// circle |Γout| = 1; points on the gain circles give the target gain.
 TEST(AnalyseTwoPort, CirclesAreTheLociTheyStandFor) {
   const ScatterParams potentiallyUnstable = {CMakePolar(0.9, -60), CMakePolar(0.1, 30), CMakePolar(5, 100),
                                              CMakePolar(0.7, -40)};
@@ -85,15 +91,48 @@ TEST(AnalyseTwoPort, CirclesAreTheLociTheyStandFor) {
       EXPECT_NEAR(CMag(GammaOut(sp, onSource)), 1, 1e-9) << angle;
 
       const Complex gl = CAdd(s.PowerGainCircleCentre, CMakePolar(s.PowerGainCircleRadius, angle));
-      const Complex gin = GammaIn(sp, gl);
-      const double powerGain =
-          CMag2(sp.S21) * (1 - CMag2(gl)) / (CMag2(CRealSub(CMul(sp.S22, gl), 1)) * (1 - CMag2(gin)));
-      EXPECT_NEAR(powerGain, target, 1e-9 * target) << angle;
+      EXPECT_NEAR(PowerGain(sp, gl), target, 1e-9 * target) << angle;
 
       const Complex gs = CAdd(s.AvailableGainCircleCentre, CMakePolar(s.AvailableGainCircleRadius, angle));
       EXPECT_NEAR(AvailableGain(sp, gs).gain, target, 1e-9 * target) << angle;
     }
   }
+}
+
+// A (nearly) unilateral device: S12 is floored to 1e-8 for K, but the gain
+// circles must use the device's own S12 throughout, down to the unilateral
+// limit S12 = 0. For S12 = 0 the power-gain circle is the unilateral one:
+// Gp = |S21|²/(1 − |S11|²) · (1 − |ΓL|²)/|1 − S22·ΓL|².
+TEST(AnalyseTwoPort, GainCirclesHoldForTinyAndZeroS12) {
+  struct Case { const char* what; Complex s12; double target; };
+  const Case cases[] = {
+      {"S12 = 0, 10 dB", CZero, 10},
+      {"S12 = 0, 3 dB", CZero, 2},
+      {"|S12| = 3e-9", CMakePolar(3e-9, 25), 10},
+      {"|S12| = 5e-12", CMakePolar(5e-12, -80), 10},
+      {"|S12| = 2e-8", CMakePolar(2e-8, 140), 10},
+  };
+  for (const Case& c : cases) {
+    const ScatterParams sp = {CMakePolar(0.5, -60), c.s12, CMakePolar(4, 100), CMakePolar(0.6, -40)};
+    const TwoPortState s = Analysed(sp, c.target);
+    for (double angle = 0; angle < 360; angle += 30) {
+      const Complex gl = CAdd(s.PowerGainCircleCentre, CMakePolar(s.PowerGainCircleRadius, angle));
+      EXPECT_NEAR(PowerGain(sp, gl), c.target, 1e-9 * c.target) << c.what << " at " << angle;
+      const Complex gs = CAdd(s.AvailableGainCircleCentre, CMakePolar(s.AvailableGainCircleRadius, angle));
+      EXPECT_NEAR(AvailableGain(sp, gs).gain, c.target, 1e-9 * c.target) << c.what << " at " << angle;
+    }
+  }
+  // Hand values for S12 = 0 and 10 dB from the unilateral constant-gain circles
+  // (Pozar, Microwave Engineering, 4th ed., section 12.3): GL = 10·(1 − |S11|²)/|S21|²
+  // = 0.46875, g = GL·(1 − |S22|²) = 0.3, centre g·|S22|/(1 − |S22|²(1 − g))
+  // = 0.24064, radius √(1 − g)·(1 − |S22|²)/(1 − |S22|²(1 − g)) = 0.715859.
+  const TwoPortState s = Analysed({CMakePolar(0.5, -60), CZero, CMakePolar(4, 100), CMakePolar(0.6, -40)}, 10);
+  const double g = 10.0 * 0.75 / 16 * 0.64;
+  const double den = 1 - 0.36 * (1 - g);
+  EXPECT_NEAR(CMag(s.PowerGainCircleCentre), g * 0.6 / den, 1e-12);
+  EXPECT_NEAR(Angle(s.PowerGainCircleCentre), 40, 1e-9);  // along conj(S22)
+  EXPECT_NEAR(s.PowerGainCircleRadius, std::sqrt(1 - g) * 0.64 / den, 1e-12);
+  EXPECT_NEAR(s.PowerGainCircleRadius, 0.715859, 1e-6);
 }
 
 TEST(AnalyseTwoPort, PotentiallyUnstableDeviceGetsTheStableGain) {

@@ -29,6 +29,21 @@ TEST(EngParse, ReadsEntriesAsEngineersTypeThem) {
   }
 }
 
+// A field clamps what it reads to its range, so an overflow must land on the
+// side its sign points to and an underflow on zero.
+TEST(EngParse, OverflowSaturatesAndUnderflowIsZero) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  struct Case { const char* text; double expected; };
+  const Case cases[] = {
+      {"1e400", kLargest},   {"-1e400", -kLargest}, {"2e308", kLargest},  {"-9,9e999k", -kLargest},
+      {"1e-400", 0},         {"-1e-400", 0},        {"1e-330", 0},        {"1e1000000000000", kLargest},
+      {"123456e-400", 0},    {"0.00001e-320", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EngParse(c.text), c.expected) << '"' << c.text << '"';
+  }
+}
+
 TEST(EngParse, MilIsAThousandthOfAnInch) {
   EXPECT_DOUBLE_EQ(EngParse("10mil"), 2.54e-4);
   EXPECT_DOUBLE_EQ(EngParse("1,5mil"), 3.81e-5);
@@ -36,10 +51,11 @@ TEST(EngParse, MilIsAThousandthOfAnInch) {
 }
 
 TEST(EngParseChecked, RejectsOnlyWhatCannotStartANumberOrOverflows) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
   struct Case { const char* text; double value; bool error; };
   const Case cases[] = {
       {"", 0, true},        {"xyz", 0, true},    {"#5", 0, true},      {"abc", 0, false},
-      {"k", 0, false},      {"  ", 0, false},    {"1e400", 0, true},   {"-1e400", 0, true},
+      {"k", 0, false},      {"  ", 0, false},    {"1e400", kLargest, true},   {"-1e400", -kLargest, true},
       {"0e400", 0, false},  {"1e-400", 0, false}, {"9.9e307", 9.9e307, false},
       {"999999999999999999999999999999T", 1e42, false},
   };

@@ -128,8 +128,10 @@ TEST(SeriesParallelPage, CoupledInductorWithoutPositiveValueLeavesTheCombination
   EXPECT_EQ(s.x1, -1e-6);
   EXPECT_EQ(TextOf(out, Input::Xs), "");
   EXPECT_EQ(TextOf(out, Input::Xp), "");
-  // The element's own standard values still show, with its sign.
-  EXPECT_EQ(out.standard->x1Lower, " " + engine::EngFormatAligned(6, 2, -1e-6));
+  // The element's own standard values still show, with its sign; -1 µH is
+  // itself a standard value, so it is the upper one, above -820 nH.
+  EXPECT_EQ(out.standard->x1Upper, " " + engine::EngFormatAligned(6, 2, -1e-6));
+  EXPECT_EQ(out.standard->x1Lower, " " + engine::EngFormatAligned(6, 2, -820e-9));
   // Uncoupled, the same pair has a sum of zero and a sentinel in parallel.
   const Outputs uncoupled = recalculate(s, StoreTyped(s, Input::K, "0"));
   EXPECT_EQ(TextOf(uncoupled, Input::Xs), Edit(0));
@@ -191,10 +193,11 @@ TEST(SeriesParallelPage, StandardValuesFollowEachElementsSeries) {
 TEST(SeriesParallelPage, StandardValuesOfDecadeStartsAndOfNoValue) {
   RcomboState s = SeriesParallel(ElementType::Resistor, 100, 1000);
   Outputs out = recalculate(s, Trigger::Full);
-  EXPECT_EQ(out.standard->x1Lower, " 100.000");
-  EXPECT_EQ(out.standard->x1Upper, " 120.000");
-  EXPECT_EQ(out.standard->x2Lower, "   1.00k");
-  EXPECT_EQ(out.standard->x2Upper, "   1.20k");
+  // On a decade start, as on every standard value, the value is the upper one.
+  EXPECT_EQ(out.standard->x1Lower, "  82.000");
+  EXPECT_EQ(out.standard->x1Upper, " 100.000");
+  EXPECT_EQ(out.standard->x2Lower, " 820.000");
+  EXPECT_EQ(out.standard->x2Upper, "   1.00k");
 
   // Typing Rs = R2 leaves R1 = 0, which has no standard neighbours.
   s = SeriesParallel(ElementType::Resistor, 1000, 1000);

@@ -194,6 +194,39 @@ TEST(LineTransform, PiEquivalentAtDcFromDistributedConstants) {
   EXPECT_NEAR(r.piCdc, std::sqrt(2.0) / (2.9979e8 * 50) / 2, 1e-18);
 }
 
+// A line much shorter than its wavelength is its distributed L′·s and C′·s:
+// the π has C′s/2 in each shunt arm and L′s in series, the shorted line is
+// the inductance L′s and the open line the capacitance C′s (their first
+// corrections are of order θ², below 1e-9 here). Down to the lowest
+// frequency a field takes, the values must not drift from these.
+TEST(LineTransform, ElectricallyShortLineIsItsDistributedLAndC) {
+  for (double f : {1e-6, 1e-3, 10.0, 1e3}) {
+    State st;
+    st.f = f;
+    const Results r = recalculate(st, Trigger::FChanged);
+    // Defaults: Zo = 50 Ω, s = 1 m, vph = c/√2.
+    const double vph = kLightSpeed / std::sqrt(2.0);
+    const double lTotal = 50 / vph;        // L′·s, H
+    const double cTotal = 1 / (vph * 50);  // C′·s, F
+    EXPECT_TRUE(r.piSeries.inductive) << f;
+    EXPECT_NEAR(r.piSeries.value, lTotal, lTotal * 1e-9) << f;
+    EXPECT_FALSE(r.piShunt.inductive) << f;
+    EXPECT_NEAR(r.piShunt.value, cTotal / 2, cTotal * 1e-9) << f;
+    EXPECT_TRUE(r.shortElement.inductive) << f;
+    EXPECT_NEAR(r.shortElement.value, lTotal, lTotal * 1e-9) << f;
+    EXPECT_FALSE(r.openElement.inductive) << f;
+    EXPECT_NEAR(r.openElement.value, cTotal, cTotal * 1e-9) << f;
+    // |Zshort| = ωL′s and |Zopen| = 1/(ωC′s).
+    const double w = kTwoPi * f;
+    EXPECT_NEAR(r.zShort, w * lTotal, w * lTotal * 1e-9) << f;
+    EXPECT_NEAR(r.zOpen, 1 / (w * cTotal), 1e-9 / (w * cTotal)) << f;
+    // The π at f and the π at DC agree here.
+    const Texts t = FormatResults(st, r, Trigger::FChanged);
+    EXPECT_EQ(t.piShunt.value, t.piCdc) << f;
+    EXPECT_EQ(t.piSeries.value, t.piLdc) << f;
+  }
+}
+
 TEST(LineTransform, ShortedAndOpenLineAtEighthWave) {
   // θ = 45°: |Zshort| = |Zopen| = Zo; the short is 50/(2π·100 MHz) = 79.58 nH,
   // the open 1/(2π·100 MHz·50) = 31.83 pF.

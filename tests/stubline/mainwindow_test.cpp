@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/fieldfit.h"
 #include "support/windowdriver.h"
 
 #include "stubline/ui/zgendlg.h"
@@ -248,6 +249,47 @@ TEST(StublineWindow, LayoutFitsInBothModes) {
   if (const char* folder = std::getenv("STUBLINE_SCREENSHOTS"))
     dlg->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath("generator.png"));
   dlg->hide();
+}
+
+// Whatever the inputs, every field shows its whole text, in both display
+// modes and with the reflections in either form; a window that keeps one
+// size keeps it.
+TEST(StublineWindow, EveryFieldShowsItsWholeTextForExtremeInputs) {
+  TSDIAppForm w;
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QApplication::processEvents();
+  const QSize size = w.size();
+  const std::vector<const char*> extremes = {"1e400", "-1e400", "0", "1", "1e-400", "7.77777777", "-0.001"};
+  for (const char* mode : {"PolarBtn", "KartesischBtn"}) {
+    for (bool rLikeZ : {true, false}) {
+      Click(w, mode);
+      if (w.findChild<QCheckBox*>("rZBox")->isChecked() != rLikeZ) Click(w, "rZBox");
+      for (const std::string& c : fieldfit::CutFieldsUnderTyping(w, extremes)) ADD_FAILURE() << mode << ": " << c;
+      Click(w, "OKBtn");
+      for (const std::string& c : fieldfit::CutFieldsOnEveryPage(w)) ADD_FAILURE() << mode << " after OK: " << c;
+    }
+  }
+  EXPECT_EQ(w.size(), size);
+  if (const char* folder = std::getenv("STUBLINE_SCREENSHOTS")) {
+    Click(w, "PolarBtn");
+    Type(w, "fEingabe", "1u");
+    w.grab().save(QDir(QString::fromLocal8Bit(folder)).filePath("extreme.png"));
+  }
+}
+
+// An entry too large for a double saturates: it reads as the upper limit of
+// the field, and its negative as the lower limit; too small a one reads 0.
+TEST(StublineWindow, OverflowingEntriesGiveTheFieldsLimits) {
+  TSDIAppForm w;
+  Type(w, "fEingabe", "1e400");
+  EXPECT_EQ(w.state().f, 1e15);
+  Type(w, "fEingabe", "-1e400");
+  EXPECT_EQ(w.state().f, 1e-6);
+  Type(w, "ZoEingabe", "1e400");
+  EXPECT_EQ(w.state().Zo, 1e6);
+  Type(w, "sEingabe", "1e-400");
+  EXPECT_EQ(w.state().s, 1e-9);  // 0, clamped to the shortest line
 }
 
 }  // namespace

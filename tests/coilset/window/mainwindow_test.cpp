@@ -16,12 +16,15 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
+#include "support/fieldfit.h"
 #include "support/windowdriver.h"
 
 #include "coilset/ui/n1n2dlg.h"
+#include "coilset/ui/pictures.h"
 #include "ui/hilfebox.h"
 #include "engine/valuetext.h"
 #include "ui/spinbutton.h"
@@ -103,6 +106,33 @@ TEST(CoilsetWindow, EachTypedFieldOfTheIdealTransformerDerivesItsPartner) {
     EXPECT_EQ(Shown(w, "PAusgabe"), c.power) << c.field;
     EXPECT_EQ(Edit(w, c.field)->text(), c.typed) << "the field being typed in is left alone";
   }
+}
+
+// The relation written under the ideal transformer holds for whatever the
+// page shows: R1 is R2 referred through the turns ratio, whichever field was
+// typed and whichever side a turns change moved. (V1/I1, written there
+// before, is 10 Ω beside R1 = 1 Ω at the defaults.)
+TEST(CoilsetWindow, IdealTransformerNoteHoldsForTheShownValues) {
+  EXPECT_EQ(coilset::IdealTransformerNote(), "R1 = (N1/N2)²·R2");
+  TSDIAppForm w;
+  auto holds = [&](const char* after) {
+    const coilset::CoilsetState& s = w.state();
+    const double referred = (s.n1 / s.n2) * (s.n1 / s.n2) * s.r2;
+    EXPECT_NEAR(s.r1, referred, 1e-12 * referred) << after;
+  };
+  holds("defaults");
+  Type(w, "U1Eingabe", "230");
+  holds("V1");
+  Type(w, "I2Eingabe", "3");
+  holds("I2");
+  Type(w, "R1Eingabe", "4.7k");
+  holds("R1");
+  TypeTurns(w, "N2Eingabe", "33", Side::Secondary);
+  holds("N2, secondary side moved");
+  Type(w, "R2Eingabe", "8");
+  holds("R2");
+  TypeTurns(w, "N1Eingabe", "7", Side::Primary);
+  holds("N1, primary side moved");
 }
 
 TEST(CoilsetWindow, SpinOfV1StepsBySweepFactor) {
@@ -418,6 +448,28 @@ TEST(CoilsetWindow, PagesLayOutWithoutOverlapsAndCaptionsFit) {
   EXPECT_TRUE(dlg->secondaryButton()->isDefault());
   if (!folder.isEmpty()) dlg->grab().save(folder + QStringLiteral("/coilset-side-dialog.png"));
   dlg->hide();
+}
+
+// Whatever the inputs, every field and label shows its whole text on every
+// page, and the window keeps its size.
+TEST(CoilsetWindow, EveryFieldShowsItsWholeTextForExtremeInputs) {
+  TSDIAppForm w;
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QApplication::processEvents();
+  const QSize size = w.size();
+  const std::vector<const char*> extremes = {"1e400", "-1e400", "0", "1", "1e-400", "7.77777777", "-0.001", "0.99999"};
+  for (const std::string& c : fieldfit::CutFieldsUnderTyping(w, extremes)) ADD_FAILURE() << c;
+  Click(w, "OKBtn");
+  for (const std::string& c : fieldfit::CutFieldsOnEveryPage(w)) ADD_FAILURE() << "after OK: " << c;
+  EXPECT_EQ(w.size(), size);
+  if (const char* folder = std::getenv("COILSET_SCREENSHOTS")) {
+    for (int page = 0; page < 5; ++page) {
+      w.setCurrentPage(page);
+      QApplication::processEvents();
+      w.grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("extreme%1.png").arg(page)));
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,10 +18,12 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cstdlib>
 #include <ostream>
 
 #include <gtest/gtest.h>
 
+#include "support/fieldfit.h"
 #include "support/windowdriver.h"
 
 #include "rcombo/ui/rcdlg.h"
@@ -82,12 +85,12 @@ TEST(RcomboWindow, StartsOnSeriesParallelWithBuiltInValues) {
   EXPECT_EQ(Caption(w, "X1Label"), "Resistor R1");
   EXPECT_EQ(Caption(w, "XpLabel"), "Parallel Resistance Rp");
   EXPECT_EQ(Caption(w, "X1Einheit"), "Ω");
-  // 1 kΩ ‖ 1 kΩ = 500 Ω, 2 kΩ in series; E12 around 1000: 1.00k and 1.20k.
+  // 1 kΩ ‖ 1 kΩ = 500 Ω, 2 kΩ in series; E12 around 1000: 820 and 1.00k.
   EXPECT_EQ(Shown(w, "X1Eingabe"), "1.000k");
   EXPECT_EQ(Shown(w, "XsEingabe"), "2.000k");
   EXPECT_EQ(Shown(w, "XpEingabe"), "500.0000");
-  EXPECT_EQ(Shown(w, "X1N1Ausgabe"), "1.00k");
-  EXPECT_EQ(Shown(w, "X1N2Ausgabe"), "1.20k");
+  EXPECT_EQ(Shown(w, "X1N1Ausgabe"), "820.000");
+  EXPECT_EQ(Shown(w, "X1N2Ausgabe"), "1.00k");
   EXPECT_TRUE(w.findChild<QRadioButton*>("E12Button1")->isChecked());
   EXPECT_TRUE(w.findChild<QAction*>("E12Element2")->isChecked());
   EXPECT_TRUE(w.findChild<QRadioButton*>("RadioButtonR")->isChecked());
@@ -216,10 +219,11 @@ TEST(RcomboWindow, StandardSeriesPanelsAndMenusAgree) {
   EXPECT_EQ(Shown(w, "XsEingabe"), "1.470k");
   EXPECT_EQ(Shown(w, "X1N1Ausgabe"), "430.000");
   EXPECT_EQ(Shown(w, "X1N2Ausgabe"), "470.000");
-  // The menu for element 2: E6 around 1000 is 1.00k / 1.50k.
+  // The menu for element 2: E6 around 1000 is 680 / 1.00k.
   Trigger(w, "E6Element2");
   EXPECT_TRUE(w.findChild<QRadioButton*>("E6Button2")->isChecked());
-  EXPECT_EQ(Shown(w, "X2N2Ausgabe"), "1.50k");
+  EXPECT_EQ(Shown(w, "X2N1Ausgabe"), "680.000");
+  EXPECT_EQ(Shown(w, "X2N2Ausgabe"), "1.00k");
   Type(w, "X2Eingabe", "5k");
   Trigger(w, "E96Element2");
   EXPECT_EQ(Shown(w, "X2N1Ausgabe"), "4.99k");
@@ -379,6 +383,32 @@ TEST(RcomboWindow, IniRoundTrip) {
   TSDIAppForm fresh;
   EXPECT_EQ(Shown(fresh, "X1Eingabe"), "1.000k");
   EXPECT_EQ(Shown(fresh, "CaEingabe"), "1.000n");
+}
+
+// Whatever the inputs and element type, every field and label shows its
+// whole text on every page, and the window keeps its size.
+TEST(RcomboWindow, EveryFieldShowsItsWholeTextForExtremeInputs) {
+  TSDIAppForm w;
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QApplication::processEvents();
+  const QSize size = w.size();
+  const std::vector<const char*> extremes = {"1e400", "-1e400", "0", "1", "1e-400", "7.77777777", "-0.001", "0.99999"};
+  for (const char* type : {"RadioButtonR", "RadioButtonC", "RadioButtonL"}) {
+    w.setCurrentPage(1);
+    Click(w, type);
+    for (const std::string& c : fieldfit::CutFieldsUnderTyping(w, extremes)) ADD_FAILURE() << type << ": " << c;
+    Click(w, "OKBtn");
+    for (const std::string& c : fieldfit::CutFieldsOnEveryPage(w)) ADD_FAILURE() << type << " after OK: " << c;
+  }
+  EXPECT_EQ(w.size(), size);
+  if (const char* folder = std::getenv("RCOMBO_SCREENSHOTS")) {
+    for (int page = 0; page < 6; ++page) {
+      w.setCurrentPage(page);
+      QApplication::processEvents();
+      w.grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("extreme%1.png").arg(page)));
+    }
+  }
 }
 
 }  // namespace
