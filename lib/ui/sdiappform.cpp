@@ -416,10 +416,29 @@ bool TSDIAppForm::writeIni() {
   return true;
 }
 
+namespace {
+
+// Box layouts keep the size hint they last computed, and rows added to a
+// grid nested in them do not clear it while the page is hidden. The first
+// page is shown, and so laid out, the moment it joins the notebook, before
+// any row is in it: without this its boxes would report the empty grid's
+// size until the page is next shown, and the window would grow then.
+void ForgetCachedSizes(QLayoutItem* item) {
+  item->invalidate();
+  if (QLayout* layout = item->layout()) {
+    for (int i = 0; i < layout->count(); ++i) ForgetCachedSizes(layout->itemAt(i));
+  }
+}
+
+}  // namespace
+
 void TSDIAppForm::startUp() {
   readIni();
   updatePrintHint();
   recalculate(0);
+  if (notebook_) {
+    for (int i = 0; i < notebook_->count(); ++i) ForgetCachedSizes(notebook_->widget(i)->layout());
+  }
   centralWidget()->layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
   setFixedSize(sizeHint());

@@ -14,13 +14,16 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include <functional>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,9 @@
 #include "ui/splash.h"
 #include "ui/spinbutton.h"
 #include "ui/sweepdlg.h"
+
+// Sizes in failure messages as 264x433, not as bytes.
+void PrintTo(const QSize& size, std::ostream* out) { *out << size.width() << "x" << size.height(); }
 
 namespace {
 
@@ -205,6 +211,47 @@ TEST(Frame, WindowHasFixedSizeAndNoMaximiseBox) {
   EXPECT_EQ(form.minimumSize(), form.maximumSize());
   EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+}
+
+// A tall first page and a short second one; the window may open on either.
+class TwoPageForm : public ui::TSDIAppForm {
+ public:
+  double values[12] = {};
+
+  explicit TwoPageForm(int openingPage) : ui::TSDIAppForm(TestForm::Info()) {
+    QWidget* tall = addPage("Tall");
+    for (int i = 0; i < 12; ++i) {
+      addInput(tall, {.name = QStringLiteral("T%1").arg(i), .caption = QStringLiteral("Tall row %1").arg(i),
+                      .value = &values[i], .lo = 0, .hi = 1, .trigger = 1});
+    }
+    QWidget* shortPage = addPage("Short");
+    addOutput(shortPage, {"S", "Short row", {}, {}});
+    startUp();
+    setCurrentPage(openingPage);
+  }
+  void recalculate(int) override {}
+};
+
+// The size fixed at start-up holds every page: showing the window or any
+// page never makes it grow, whichever page it opens on.
+TEST(Frame, WindowSizeFromTheStartHoldsEveryPage) {
+  for (int opening : {0, 1}) {
+    TwoPageForm form(opening);
+    const QSize atStart = form.size();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.size(), atStart) << "opening on page " << opening << ", once shown";
+    auto* tabs = form.findChild<QTabBar*>("TabSet1");
+    auto* notebook = form.findChild<QStackedWidget*>("Notebook1");
+    for (int page : {0, 1, 0}) {
+      QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+      QApplication::processEvents();
+      ASSERT_EQ(form.currentPage(), page);
+      EXPECT_EQ(form.size(), atStart) << "opening on page " << opening << ", page " << page << " shown";
+      // and the page has all the room it asks for
+      EXPECT_GE(notebook->height(), notebook->currentWidget()->minimumSizeHint().height());
+    }
+  }
 }
 
 TEST(Frame, HintOfControlUnderTheMouseGoesToTheStatusPanel) {
