@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -266,7 +267,7 @@ TEST(DecicalcWindow, IniValuesAreClampedAndBadOnesKeepTheDefault) {
 
 // Whatever the inputs, every field and label shows its whole text (PAE at
 // the smallest DC current, levels at the range ends, VSWR near total
-// reflection), and the window keeps its size.
+// reflection); WindowKeepsOneSizeOnEveryPageAndForExtremeInputs checks the size.
 TEST(DecicalcWindow, EveryFieldShowsItsWholeTextForExtremeInputs) {
   TSDIAppForm w;
   w.show();
@@ -281,6 +282,55 @@ TEST(DecicalcWindow, EveryFieldShowsItsWholeTextForExtremeInputs) {
       QApplication::processEvents();
       w.grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("extreme%1.png").arg(page)));
     }
+  }
+}
+
+// The window is created at the size that holds its tallest page ("dB, dBm,
+// dBµV..", though it opens on "r, VSWR, .."), and keeps it: shown, on every
+// page chosen on the tab set or in the Options menu, with each extreme
+// typed into every input of every page, and after OK has rewritten the
+// fields of the pages not shown.
+TEST(DecicalcWindow, WindowKeepsOneSizeOnEveryPageAndForExtremeInputs) {
+  TSDIAppForm w;
+  const QSize created = w.size();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  auto* notebook = w.findChild<QStackedWidget*>("Notebook1");
+  auto* tabs = w.findChild<QTabBar*>("TabSet1");
+  ASSERT_EQ(notebook->count(), 3);
+  // The first change is reported; later ones would only repeat it.
+  auto holds = [&]() -> testing::AssertionResult {
+    QApplication::processEvents();
+    if (w.size() != created) {
+      return testing::AssertionFailure() << w.width() << "x" << w.height() << " instead of " << created.width()
+                                         << "x" << created.height();
+    }
+    const int needed = notebook->currentWidget()->minimumSizeHint().height();
+    if (notebook->height() < needed) {
+      return testing::AssertionFailure() << "the page is squeezed into " << notebook->height() << " px of "
+                                         << needed;
+    }
+    return testing::AssertionSuccess();
+  };
+  ASSERT_TRUE(holds()) << "shown";
+  const char* extremes[] = {"1e400", "-1e400", "0", "1", "1e-400", "7.77777777", "-0.001", "0.99999"};
+  for (int page = 0; page < 3; ++page) {
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+    ASSERT_EQ(w.currentPage(), page);
+    ASSERT_TRUE(holds()) << "page " << page << " chosen on the tab set";
+    for (const char* text : extremes) {
+      for (QLineEdit* input : notebook->currentWidget()->findChildren<QLineEdit*>()) {
+        if (input->isReadOnly()) continue;
+        Type(w, input->objectName().toLatin1().constData(), text);
+        ASSERT_TRUE(holds()) << text << " typed in " << input->objectName().toStdString();
+      }
+    }
+  }
+  Click(w, "OKBtn");
+  ASSERT_TRUE(holds()) << "OK";
+  for (const char* item : {"dBmdB1", "PPAE1", "rVSWR1"}) {
+    Trigger(w, item);
+    ASSERT_TRUE(holds()) << item << " chosen in the Options menu";
   }
 }
 
