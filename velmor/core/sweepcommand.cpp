@@ -6,6 +6,7 @@
 #include "engine/complex.h"
 #include "gammaplot/core/circuitfile.h"
 #include "gammaplot/core/ladder.h"
+#include "gammaplot/core/laddercascade.h"
 #include "velmor/core/commandline.h"
 
 namespace velmor {
@@ -71,9 +72,11 @@ int RunSweep(const SweepOptions& options, std::ostream& out, std::ostream& err) 
   buffer.reserve(kFlushBytes + 512);
   buffer.append(SweepHeader());
   buffer.push_back('\n');
+  const gammaplot::PreparedLadder prepared = gammaplot::PrepareLadder(ladder, settings);
   for (std::int64_t i = 0; i < options.points; ++i) {
     settings.f = SweepFrequency(options, i);
-    const gammaplot::LadderResult r = gammaplot::EvaluateLadder(ladder, settings, zg);
+    const gammaplot::LadderResult r =
+        gammaplot::EvaluatePrepared(prepared, settings.f, zg, gammaplot::LadderDetail::CascadeOnly);
     char first[32];
     buffer.append(first, std::to_chars(first, first + sizeof first, settings.f).ptr);
     AppendComplex(buffer, r.S.S11);

@@ -1,0 +1,105 @@
+#include "gammaplot/core/laddercascade.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "gammaplot/ladder_regression_cases.h"
+
+namespace gammaplot {
+namespace {
+
+using test::C;
+using test::ToStd;
+
+struct FixtureLine {
+  std::size_t index = 0;
+  double factor = 0;
+  C s11, s12, s21, s22;
+  double gt = 0;
+  C zout;
+};
+
+std::vector<FixtureLine> ReadFixture() {
+  std::ifstream in(std::string(GAMMAPLOT_TEST_DATA) + "/ladder_regression.txt");
+  std::vector<FixtureLine> lines;
+  std::string text;
+  while (std::getline(in, text)) {
+    std::istringstream row(text);
+    FixtureLine l;
+    double v[11];
+    row >> l.index >> l.factor;
+    for (double& x : v) row >> x;
+    if (!row) continue;
+    l.s11 = {v[0], v[1]}, l.s12 = {v[2], v[3]}, l.s21 = {v[4], v[5]}, l.s22 = {v[6], v[7]};
+    l.gt = v[8];
+    l.zout = {v[9], v[10]};
+    lines.push_back(l);
+  }
+  return lines;
+}
+
+double RelativeError(C actual, C expected) { return std::abs(actual - expected) / std::abs(expected); }
+
+bool IsReciprocal(const Ladder& ladder) {
+  for (int k = 1; k <= ladder.count; ++k) {
+    const ElementKind kind = ladder.At(k).kind;
+    if (kind == ElementKind::SBlock || kind == ElementKind::Transistor) return false;
+  }
+  return true;
+}
+
+// The same ladder seen from its output: the elements in reverse order, each
+// with its ports exchanged. Its S21 is the original's S12.
+Ladder Reversed(Ladder ladder) {
+  std::reverse(ladder.elements.begin(), ladder.elements.begin() + ladder.count);
+  ladder.interchanged = !ladder.interchanged;
+  return ladder;
+}
+
+// The fixture holds what the evaluation through transfer matrices gave; the
+// chain-matrix cascade must give the same S11, S21, S22, GT and Zout. S12 is
+// not held to it: there the old T11 − T12·T21/T22 cancelled (by up to 1e-2
+// relative in these cases at their lowest frequency). S12 is held to the
+// reversed ladder's S21 instead, and is exactly S21 for a reciprocal ladder.
+TEST(LadderCascade, AgreesWithTheTransferMatrixEvaluation) {
+  const std::vector<test::RegressionCase> cases = test::RegressionCases();
+  const std::vector<FixtureLine> fixture = ReadFixture();
+  ASSERT_EQ(fixture.size(), cases.size() * std::size(test::kRegressionFrequencyFactors));
+  for (const FixtureLine& line : fixture) {
+    const test::RegressionCase& c = cases[line.index];
+    LadderSettings settings = c.settings;
+    settings.f *= line.factor;
+    const LadderResult r = EvaluateLadder(c.ladder, settings, engine::CMake(settings.RG, 0));
+    const std::string where = "case " + std::to_string(line.index) + " at " + std::to_string(line.factor) + "·f";
+    EXPECT_LT(RelativeError(ToStd(r.S.S11), line.s11), 1e-12) << where;
+    EXPECT_LT(RelativeError(ToStd(r.S.S21), line.s21), 1e-12) << where;
+    EXPECT_LT(RelativeError(ToStd(r.S.S22), line.s22), 1e-12) << where;
+    EXPECT_LT(std::fabs(r.GT - line.gt) / line.gt, 1e-12) << where;
+    EXPECT_LT(RelativeError(ToStd(r.Z[static_cast<std::size_t>(r.count)]), line.zout), 1e-12) << where;
+    if (IsReciprocal(c.ladder)) EXPECT_EQ(ToStd(r.S.S12), ToStd(r.S.S21)) << where;
+    const LadderResult reversed = EvaluateLadder(Reversed(c.ladder), settings, engine::CMake(settings.RG, 0));
+    EXPECT_LT(RelativeError(ToStd(r.S.S12), ToStd(reversed.S.S21)), 1e-12) << where;
+  }
+}
+
+TEST(LadderCascade, PreparedOnceAgreesWithEveryFreshEvaluation) {
+  const test::RegressionCase c = test::RegressionCases().back();
+  const PreparedLadder prepared = PrepareLadder(c.ladder, c.settings);
+  for (const double factor : test::kRegressionFrequencyFactors) {
+    const double f = c.settings.f * factor;
+    LadderSettings settings = c.settings;
+    settings.f = f;
+    const LadderResult fresh = EvaluateLadder(c.ladder, settings, engine::CMake(50, 0));
+    const LadderResult swept = EvaluatePrepared(prepared, f, engine::CMake(50, 0), LadderDetail::CascadeOnly);
+    EXPECT_EQ(ToStd(swept.S.S21), ToStd(fresh.S.S21)) << factor;
+    EXPECT_EQ(swept.GT, fresh.GT) << factor;
+  }
+}
+
+}  // namespace
+}  // namespace gammaplot
