@@ -101,5 +101,62 @@ TEST(LadderCascade, PreparedOnceAgreesWithEveryFreshEvaluation) {
   }
 }
 
+TEST(LadderCascade, IdealTransformerIsExactAtAnyImpedanceLevel) {
+  // The impedance behind an ideal transformer of ratio v is RG/v² (RG·v²
+  // interchanged); at RG = v²·Zo it is matched, GT = 1. The regularising
+  // 1e-4 Ω and 1e-12 S the transfer-matrix form needed shifted Zout by 1 % and
+  // GT by 0.04 dB at Zo = 0.01 Ω.
+  struct Case {
+    double v, zo, rg;
+    bool interchanged;
+    double zout;  // ohm, by hand
+  } cases[] = {{2, 0.01, 0.04, false, 0.01}, {2, 0.01, 0.0025, true, 0.01}, {10, 1e-3, 0.1, false, 1e-3},
+               {0.5, 50, 12.5, false, 50}, {3, 1e4, 1e3, false, 1e3 / 9}};
+  for (const Case& c : cases) {
+    Ladder ladder = test::MakeLadder({test::Element(ElementKind::IdealXformer, false, c.v)});
+    ladder.interchanged = c.interchanged;
+    const LadderResult r = EvaluateLadder(ladder, test::Settings(10e6, c.zo, c.rg), engine::CMake(c.rg, 0));
+    const C zout = ToStd(r.Z[1]);
+    EXPECT_NEAR(std::abs(zout - c.zout) / c.zout, 0, 1e-14) << c.v << " " << c.zo;
+    const double gt = 4 * c.zout * c.zo / ((c.zout + c.zo) * (c.zout + c.zo));
+    EXPECT_NEAR(r.GT, gt, 1e-14) << c.v << " " << c.zo;
+  }
+}
+
+// The 9-pole L-C low-pass of 100 pF shunt capacitors and 250 nH series
+// inductors in 50 Ω: cut-off 1/(π·√(LC)) = 63.7 MHz.
+Ladder NinePoleLowPass() {
+  Ladder ladder;
+  for (int k = 0; k < 9; ++k) {
+    ladder.elements[static_cast<std::size_t>(k)] = k % 2 == 0 ? test::Element(ElementKind::Capacitor, false, 100e-12)
+                                                              : test::Element(ElementKind::Inductor, true, 250e-9);
+  }
+  ladder.count = 9;
+  return ladder;
+}
+
+TEST(LadderCascade, StopBandTransmissionIsTheSameBothWays) {
+  // Deep in the stop band S21 is 1e-10 and less; S12 of this reciprocal
+  // ladder must equal it, and the maximum available gain of a reciprocal
+  // two-port is 1/(K + √(K² − 1)) (Gonzalez, eq. 3.6.10 with |S21/S12| = 1).
+  for (const double f : {300e6, 637e6, 1e9}) {
+    const LadderResult r = EvaluateLadder(NinePoleLowPass(), test::Settings(f, 50, 50), engine::CMake(50, 0));
+    // S21 from the chain matrices of the same elements, parasitics at their bounds.
+    const double w = test::kTwoPi * f;
+    test::Chain m;
+    for (int k = 0; k < 9; ++k) {
+      m = m * (k % 2 == 0 ? test::ShuntY(1.0 / C(1e-6, w * 1e-12 - 1 / (w * 100e-12)))
+                          : test::SeriesZ(1.0 / (1.0 / C(1e-6, w * 250e-9) + C(0, w * 1e-15))));
+    }
+    const C s21 = 2.0 / (m.a + m.b / 50.0 + m.c * 50.0 + m.d);
+    EXPECT_LT(RelativeError(ToStd(r.S.S21), s21), 1e-9) << f;
+    EXPECT_EQ(ToStd(r.S.S12), ToStd(r.S.S21)) << f;
+    const double k = r.figures.K;
+    ASSERT_GE(k, 1) << f;
+    const double mag = 1 / (k + std::sqrt(k * k - 1));
+    EXPECT_NEAR(r.figures.MAG / mag, 1, 1e-12) << f << " MAG " << r.figures.MAG;
+  }
+}
+
 }  // namespace
 }  // namespace gammaplot
