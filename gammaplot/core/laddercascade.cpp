@@ -50,9 +50,10 @@ Cplx Tanh(double a, double b) {
   return SafeDiv(Cplx(0.5 * (e - ei), std::sin(2 * b)), Cplx(den));
 }
 
-// A stub takes βℓ/Q, twice the attenuation of a series section of the same Q.
+// A stub's attenuation is βℓ/(2Q), as a series section's, so that Q is the
+// line's quality factor everywhere (a shorted λ/4 stub resonates with it).
 Cplx StubAdmittance(const LineValues& line, double betaL) {
-  const Cplx t = Tanh(betaL / line.Q, betaL);
+  const Cplx t = Tanh(betaL / (2 * line.Q), betaL);
   return line.open ? t * (1 / line.Zo) : Reciprocal(t * line.Zo);
 }
 

@@ -3,7 +3,8 @@
 // transistors. tests/gammaplot/data/ladder_regression.txt holds what the
 // evaluation through transfer matrices in form-tagged Complex gave for them
 // before the cascade moved to chain matrices in std::complex; the regression
-// test holds the new evaluation to it.
+// test holds the new evaluation to it. The fixture dates from when a stub
+// took the attenuation βℓ/Q; a stub of half that Q has it now.
 #pragma once
 
 #include <vector>
@@ -54,7 +55,7 @@ inline LadderElement RegressionTransistor() {
 }
 
 inline LadderElement Stub(double nl, double zl, double q, double f, bool open) {
-  LadderElement e = Element(ElementKind::Line, false, nl, zl, q, f);
+  LadderElement e = Element(ElementKind::Line, false, nl, zl, q / 2, f);
   e.line.open = open;
   return e;
 }

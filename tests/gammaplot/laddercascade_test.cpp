@@ -158,5 +158,36 @@ TEST(LadderCascade, StopBandTransmissionIsTheSameBothWays) {
   }
 }
 
+// |Z| of a lone shunt element seen from a generator of (nearly) infinite impedance.
+double ShuntImpedanceMagnitude(const Ladder& ladder, double f) {
+  const LadderResult r = EvaluateLadder(ladder, test::Settings(f, 50, 50), engine::CMake(1e15, 0));
+  return std::abs(ToStd(r.Z[1]));
+}
+
+// The frequency between lo and hi where |Z| crosses level, by bisection.
+double Crossing(const Ladder& ladder, double lo, double hi, double level) {
+  const bool rising = ShuntImpedanceMagnitude(ladder, lo) < level;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    ((ShuntImpedanceMagnitude(ladder, mid) < level) == rising ? lo : hi) = mid;
+  }
+  return 0.5 * (lo + hi);
+}
+
+TEST(LadderCascade, ShortedQuarterWaveStubResonatesWithTheEnteredQ) {
+  // A shorted λ/4 stub is a parallel resonance; its half-power bandwidth
+  // gives Q = f0/Δf, which for a TEM line is β/(2α), the entered Q
+  // (Pozar, Microwave Engineering, 4th ed., eq. 6.44), to O(1/Q).
+  for (const double q : {20.0, 100.0, 1000.0}) {
+    Ladder ladder = test::MakeLadder({test::Element(ElementKind::Line, false, 0.2, 50, q, 100e6)});
+    ladder.At(1).line.open = false;
+    const double f0 = 125e6;  // 0.2 wavelengths at 100 MHz is a quarter wave here
+    const double peak = ShuntImpedanceMagnitude(ladder, f0);
+    const double f1 = Crossing(ladder, 0.5 * f0, f0, peak / std::sqrt(2.0));
+    const double f2 = Crossing(ladder, f0, 1.5 * f0, peak / std::sqrt(2.0));
+    EXPECT_NEAR(f0 / (f2 - f1) / q, 1, 0.2 / q) << q << ": Q " << f0 / (f2 - f1);
+  }
+}
+
 }  // namespace
 }  // namespace gammaplot
