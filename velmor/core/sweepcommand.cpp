@@ -1,6 +1,5 @@
 #include "velmor/core/sweepcommand.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "engine/complex.h"
@@ -8,19 +7,15 @@
 #include "gammaplot/core/ladder.h"
 #include "gammaplot/core/laddercascade.h"
 #include "velmor/core/commandline.h"
+#include "velmor/core/numbertext.h"
 
 namespace velmor {
 
 namespace {
 
-// Lines are collected in a buffer of about this size before each write.
-constexpr std::size_t kFlushBytes = 1 << 16;
-
 void AppendNumber(std::string& line, double x) {
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
   line.push_back('\t');
-  line.append(buffer, end);
+  AppendShortestNumber(line, x);
 }
 
 void AppendComplex(std::string& line, engine::Complex z) {
@@ -69,7 +64,7 @@ int RunSweep(const SweepOptions& options, std::ostream& out, std::ostream& err) 
   const engine::Complex zg = engine::CMake(settings.RG, 0);
 
   std::string buffer;
-  buffer.reserve(kFlushBytes + 512);
+  buffer.reserve(kOutputBlockBytes + 512);
   buffer.append(SweepHeader());
   buffer.push_back('\n');
   const gammaplot::PreparedLadder prepared = gammaplot::PrepareLadder(ladder, settings);
@@ -77,8 +72,7 @@ int RunSweep(const SweepOptions& options, std::ostream& out, std::ostream& err) 
     settings.f = SweepFrequency(options, i);
     const gammaplot::LadderResult r =
         gammaplot::EvaluatePrepared(prepared, settings.f, zg, gammaplot::LadderDetail::CascadeOnly);
-    char first[32];
-    buffer.append(first, std::to_chars(first, first + sizeof first, settings.f).ptr);
+    AppendShortestNumber(buffer, settings.f);
     AppendComplex(buffer, r.S.S11);
     AppendComplex(buffer, r.S.S21);
     AppendComplex(buffer, r.S.S12);
@@ -86,7 +80,7 @@ int RunSweep(const SweepOptions& options, std::ostream& out, std::ostream& err) 
     AppendNumber(buffer, 10 * std::log10(r.GT));
     AppendComplex(buffer, r.Z[static_cast<std::size_t>(r.count)]);
     buffer.push_back('\n');
-    if (buffer.size() >= kFlushBytes) {
+    if (buffer.size() >= kOutputBlockBytes) {
       out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
       buffer.clear();
       if (!out) return kExitError;  // the caller reports output that cannot be written
