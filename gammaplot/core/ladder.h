@@ -151,6 +151,7 @@ struct LadderResult {
   int count = 0;                       // N; Z[0..count] are valid
   Complex gammaOut;                    // reflection of Z[N] against Zo
   double GT = 1;                       // transducer gain into Zo, power ratio
+  double omega = 0;                    // rad/s the elements were evaluated at, 2π·f·n
   LadderFigures figures;
 };
 

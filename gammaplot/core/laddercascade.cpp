@@ -35,6 +35,8 @@ Cplx Reciprocal(Cplx z) { return SafeDiv(Cplx(1), z); }
 // A matched line of impedance zl with propagation exp(−γℓ), γℓ = αℓ + jβℓ,
 // as a chain matrix (Pozar, Microwave Engineering, 4th ed., table 4.1):
 // cosh and sinh from one exponential and one sine/cosine pair.
+}  // namespace
+
 Matrix2 LineChain(double zl, double alphaL, double betaL) {
   const double e = std::exp(alphaL), ei = 1 / e;
   const double ch = 0.5 * (e + ei), sh = 0.5 * (e - ei);
@@ -43,6 +45,8 @@ Matrix2 LineChain(double zl, double alphaL, double betaL) {
   return {cosh, sinh * zl, sinh * (1 / zl), cosh};
 }
 
+namespace {
+
 // tanh(a + jb) = (sinh 2a + j sin 2b)/(cosh 2a + cos 2b).
 Cplx Tanh(double a, double b) {
   const double e = std::exp(2 * a), ei = 1 / e;
@@ -50,12 +54,16 @@ Cplx Tanh(double a, double b) {
   return SafeDiv(Cplx(0.5 * (e - ei), std::sin(2 * b)), Cplx(den));
 }
 
+}  // namespace
+
 // A stub's attenuation is βℓ/(2Q), as a series section's, so that Q is the
 // line's quality factor everywhere (a shorted λ/4 stub resonates with it).
 Cplx StubAdmittance(const LineValues& line, double betaL) {
   const Cplx t = Tanh(betaL / (2 * line.Q), betaL);
   return line.open ? t * (1 / line.Zo) : Reciprocal(t * line.Zo);
 }
+
+namespace {
 
 Matrix2 RealXformerS(const RealXformerValues& x, double zo, bool interchanged, double omega) {
   const double m = x.K * std::sqrt(x.L1 * x.L2);
@@ -122,6 +130,8 @@ Cplx RlcImpedanceAt(const LadderElement& e, double omega) {
   return Reciprocal(Reciprocal(Cplx(e.Rx, omega * e.Lx)) + Cplx(0, omega * e.Cx));
 }
 
+double LineBetaL(const LineValues& line, double omega) { return 2 * kPi * line.NL * (omega / (2 * kPi)) / line.f; }
+
 PreparedElement PrepareElement(const LadderElement& e, bool clampValues) {
   PreparedElement p;
   // Every value but the block's table, which has no value to limit.
@@ -179,7 +189,7 @@ ElementTwoPort PreparedElementTwoPort(const PreparedElement& element, const Ladd
       return {e.series ? SeriesChain(z) : ShuntChain(Reciprocal(z))};
     }
     case ElementKind::Line: {
-      const double betaL = 2 * kPi * e.line.NL * (omega / (2 * kPi)) / e.line.f;
+      const double betaL = LineBetaL(e.line, omega);
       if (e.series) return {LineChain(e.line.Zo, betaL / (2 * e.line.Q), betaL)};
       return {ShuntChain(StubAdmittance(e.line, betaL))};
     }
@@ -233,6 +243,7 @@ LadderResult EvaluatePrepared(const PreparedLadder& ladder, double f, Complex ge
 
   LadderResult result;
   result.count = ladder.count;
+  result.omega = omega;
   result.Z[0] = generatorImpedance;
 
   if (ladder.count == 0) {

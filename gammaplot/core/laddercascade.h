@@ -58,6 +58,14 @@ ElementTwoPort PreparedElementTwoPort(const PreparedElement& element, const Ladd
 // Impedance of a resistor, inductor or capacitor with its parasitics, ohm.
 Cplx RlcImpedanceAt(const LadderElement& element, double omega);
 
+// βℓ of a line at omega: 2π·NL·(ω/2π)/f_line.
+double LineBetaL(const LineValues& line, double omega);
+// Chain matrix of a matched line section of impedance zl (ohm) and
+// propagation exp(−(αℓ + jβℓ)).
+Matrix2 LineChain(double zl, double alphaL, double betaL);
+// Admittance of an open or shorted stub, siemens.
+Cplx StubAdmittance(const LineValues& line, double betaL);
+
 enum class LadderDetail { CascadeOnly, WithFigures };
 
 // The ladder at frequency f (Hz; the prepared harmonic number applies) with
