@@ -262,18 +262,20 @@ LadderResult EvaluatePrepared(const PreparedLadder& ladder, double f, Complex ge
   const Cplx zg = ToCplx(generatorImpedance);
   Matrix2 chain = Matrix2::Identity();
   Cplx det(1);
+  Cplx zNode = zg;
   for (int k = 1; k <= ladder.count; ++k) {
     const ElementTwoPort element = PreparedElementTwoPort(ladder.elements[static_cast<std::size_t>(k - 1)],
                                                           settings, ladder.interchanged, omega);
     chain *= element.chain;
     det *= element.det;
-    result.Z[static_cast<std::size_t>(k)] = FromCplx(SafeDiv(chain.m22 * zg + chain.m12, chain.m21 * zg + chain.m11));
+    zNode = SafeDiv(chain.m22 * zg + chain.m12, chain.m21 * zg + chain.m11);
+    result.Z[static_cast<std::size_t>(k)] = FromCplx(zNode);
   }
   // S12 = S21·det: the cascade's own AD − BC would cancel deep in a stop band.
   Matrix2 s = SFromChain(chain, zo);
   s.m12 = s.m21 * det;
   result.S = ToScatter(s);
-  result.gammaOut = GammaFromZ(zo, result.Z[static_cast<std::size_t>(ladder.count)]);
+  result.gammaOut = FromCplx(SafeDiv(zNode - zo, zNode + zo));
   result.GT = GainIntoZo(s, SafeDiv(zg - zo, zg + zo));
   if (detail == LadderDetail::WithFigures) result.figures = CascadeFigures(result.S, zo, generatorImpedance);
   return result;
