@@ -156,7 +156,8 @@ struct LadderResult {
 };
 
 // The cascade at f·n with the given generator impedance. Element values are
-// used inside their entry ranges whatever the record holds.
+// used inside their entry ranges whatever the record holds. The evaluation
+// itself is laddercascade.h's; a sweep prepares the ladder once there.
 LadderResult EvaluateLadder(const Ladder& ladder, const LadderSettings& settings, Complex generatorImpedance);
 
 // S-parameters of one element at the angular frequency omega, in reference
