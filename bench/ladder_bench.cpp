@@ -13,6 +13,7 @@
 
 #include "gammaplot/core/entryranges.h"
 #include "gammaplot/core/ladder.h"
+#include "gammaplot/core/laddercascade.h"
 
 namespace {
 
@@ -100,5 +101,28 @@ void BM_EvaluateLadderTenElements(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_EvaluateLadderTenElements);
+
+// The same points as a sweep evaluates them: prepared once, the cascade only.
+void BM_SweepPointTenElements(benchmark::State& state) {
+  const BlockFile file;
+  Ladder ladder = TenElements(file.Path());
+  if (LoadBlockTables(ladder) != 0) {
+    state.SkipWithError("the S-parameter block could not be read");
+    return;
+  }
+  LadderSettings settings;
+  settings.Zo = 50;
+  settings.RG = 50;
+  const PreparedLadder prepared = PrepareLadder(ladder, settings);
+  const engine::Complex zg = engine::CMake(50, 0);
+  int point = 0;
+  for (auto _ : state) {
+    const double f = 100e6 + 5e6 * (point++ % 201);
+    const LadderResult result = EvaluatePrepared(prepared, f, zg, LadderDetail::CascadeOnly);
+    benchmark::DoNotOptimize(result.GT);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SweepPointTenElements);
 
 }  // namespace

@@ -151,11 +151,13 @@ struct LadderResult {
   int count = 0;                       // N; Z[0..count] are valid
   Complex gammaOut;                    // reflection of Z[N] against Zo
   double GT = 1;                       // transducer gain into Zo, power ratio
+  double omega = 0;                    // rad/s the elements were evaluated at, 2π·f·n
   LadderFigures figures;
 };
 
 // The cascade at f·n with the given generator impedance. Element values are
-// used inside their entry ranges whatever the record holds.
+// used inside their entry ranges whatever the record holds. The evaluation
+// itself is laddercascade.h's; a sweep prepares the ladder once there.
 LadderResult EvaluateLadder(const Ladder& ladder, const LadderSettings& settings, Complex generatorImpedance);
 
 // S-parameters of one element at the angular frequency omega, in reference

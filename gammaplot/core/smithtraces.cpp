@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/numeric.h"
+#include "engine/twoportkernels.h"
 #include "engine/twoportterminations.h"
+#include "gammaplot/core/laddercascade.h"
 
 namespace gammaplot {
 
@@ -37,10 +39,15 @@ bool IsTwoTerminal(ElementKind kind) {
          kind == ElementKind::Line;
 }
 
-Locus ElementLocus(const LadderElement& e, const ChartOptions& options, Complex zFrom, Complex zTo, double zo) {
+Locus ElementLocus(const LadderElement& e, const ChartOptions& options, Complex zFrom, Complex zTo, double zo,
+                   double omega) {
   const Complex gFrom = GammaFromZ(zo, zFrom);
   const Complex gTo = GammaFromZ(zo, zTo);
   if ((e.kind == ElementKind::SBlock || e.kind == ElementKind::Transistor) && !options.blockLines) return {};
+  // A lumped element's locus is exactly the three-point circle (its impedance
+  // or admittance scaled from 0 to 1 moves along a straight line in the Z or
+  // Y plane); a line's is not a circle in the chart's reference.
+  if (e.kind == ElementKind::Line && omega > 0) return LineLocus(e, zTo, omega, zo);
   if (!IsBlock(e.kind) && e.series) {
     return LocusThrough(gFrom, GammaFromZ(zo, CScale(CAdd(zFrom, zTo), 0.5)), gTo);
   }
@@ -55,7 +62,43 @@ Locus ElementLocus(const LadderElement& e, const ChartOptions& options, Complex 
   return line;
 }
 
+// One polyline point per this much rotation of a lossless line's Γ (twice
+// its electrical length), within the limits.
+constexpr double kDegreesPerSegment = 3;
+constexpr int kMinSegments = 8, kMaxSegments = 720;
+
 }  // namespace
+
+Locus LineLocus(const LadderElement& raw, Complex zTo, double omega, double zo) {
+  const LadderElement e = PrepareElement(raw, true).values;
+  const double betaL = LineBetaL(e.line, omega);
+  const double rotationDeg = 2 * betaL * kDegPerRad;
+  const int segments =
+      std::clamp(static_cast<int>(std::ceil(rotationDeg / kDegreesPerSegment)), kMinSegments, kMaxSegments);
+  const Cplx z0(CRe(zTo), CIm(zTo));
+  Locus locus;
+  locus.kind = LocusKind::Polyline;
+  locus.points.reserve(static_cast<std::size_t>(segments) + 1);
+  // From the full length (the node after the element) back to none (the node before).
+  for (int i = segments; i >= 0; --i) {
+    LineValues part = e.line;
+    part.NL = e.line.NL * i / segments;
+    const double bl = betaL * i / segments;
+    Cplx z;
+    if (i == 0) {
+      z = z0;
+    } else if (e.series) {
+      const Matrix2 m = LineChain(part.Zo, bl / (2 * part.Q), bl);
+      z = SafeDiv(m.m22 * z0 + m.m12, m.m21 * z0 + m.m11);
+    } else {
+      z = SafeDiv(Cplx(1), SafeDiv(Cplx(1), z0) + StubAdmittance(part, bl));
+    }
+    locus.points.push_back(GammaFromZ(zo, CMake(z.real(), z.imag())));
+  }
+  locus.from = locus.points.front();
+  locus.to = locus.points.back();
+  return locus;
+}
 
 Locus LocusThrough(Complex from, Complex via, Complex to) {
   Locus locus;
@@ -98,7 +141,7 @@ std::vector<TraceStep> PlanLadderTraces(const Ladder& ladder, const LadderResult
     step.colour = NodeColour(k);
     if (options.connectionLines) {
       step.locus = ElementLocus(ladder.At(k + 1), options, result.Z[static_cast<std::size_t>(k + 1)],
-                                result.Z[static_cast<std::size_t>(k)], Zo);
+                                result.Z[static_cast<std::size_t>(k)], Zo, result.omega);
     }
     step.marker = gammaAt(k);
     step.markerHalfSize = current == k ? 2 : 1;

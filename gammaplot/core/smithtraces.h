@@ -12,21 +12,29 @@ namespace gammaplot {
 
 enum class TraceColour { Black, White, Yellow, Red };
 
-enum class LocusKind { None, Arc, Line };
+enum class LocusKind { None, Arc, Line, Polyline };
 
 // An arc in the Γ plane from `from` to `to`, counter-clockwise for a
-// positive span (up is +j, as on the chart).
+// positive span (up is +j, as on the chart); or the points of a polyline
+// from `from` to `to`, both included.
 struct Locus {
   LocusKind kind = LocusKind::None;
   Complex from, to;
   Complex centre;
   double radius = 0;
   double startDeg = 0, spanDeg = 0;
+  std::vector<Complex> points;
 };
 
 // The arc through from, via and to that contains via; none when the three
 // points are collinear (or so nearly that the circle has no meaning).
 Locus LocusThrough(Complex from, Complex via, Complex to);
+
+// The locus of a series line or a stub from node impedance zTo (before the
+// element, ohm) to the node after it, traced by the element evaluated at
+// lengths from its full length down to zero: a polyline Γ in reference zo
+// with one point per few degrees of electrical length.
+Locus LineLocus(const LadderElement& line, Complex zTo, double omega, double zo);
 
 struct TraceStep {
   int node = 0;  // k: the marker is Γk, the locus runs from Γk+1 to Γk

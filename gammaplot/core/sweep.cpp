@@ -7,6 +7,7 @@
 #include "engine/numeric.h"
 #include "engine/valuetext.h"
 #include "gammaplot/core/entryranges.h"
+#include "gammaplot/core/laddercascade.h"
 
 namespace gammaplot {
 
@@ -25,16 +26,34 @@ constexpr int kMaxTableLines = 100000;
 
 }  // namespace
 
-LadderResult EvaluateAtFrequency(const SweepCircuit& circuit, double f) {
-  static const GeneratorFile kNoGeneratorFile;
-  LadderSettings settings = circuit.settings;
-  settings.f = f;
-  settings.n = 1;
-  const Complex zg = GeneratorImpedance(settings, circuit.firstTabImpedance,
-                                        circuit.generatorFile ? *circuit.generatorFile : kNoGeneratorFile);
-  static const Ladder kEmpty;
-  return EvaluateLadder(circuit.ladder ? *circuit.ladder : kEmpty, settings, zg);
-}
+namespace {
+
+// The ladder prepared once for a whole sweep.
+class SweepEvaluator {
+ public:
+  explicit SweepEvaluator(const SweepCircuit& circuit)
+      : circuit_(circuit), prepared_(PrepareLadder(circuit.ladder ? *circuit.ladder : Ladder{}, circuit.settings)) {
+    prepared_.settings.n = 1;
+  }
+
+  LadderResult At(double f) const {
+    static const GeneratorFile kNoGeneratorFile;
+    LadderSettings settings = circuit_.settings;
+    settings.f = f;
+    settings.n = 1;
+    const Complex zg = GeneratorImpedance(settings, circuit_.firstTabImpedance,
+                                          circuit_.generatorFile ? *circuit_.generatorFile : kNoGeneratorFile);
+    return EvaluatePrepared(prepared_, f, zg, LadderDetail::CascadeOnly);
+  }
+
+ private:
+  const SweepCircuit& circuit_;
+  PreparedLadder prepared_;
+};
+
+}  // namespace
+
+LadderResult EvaluateAtFrequency(const SweepCircuit& circuit, double f) { return SweepEvaluator(circuit).At(f); }
 
 std::vector<double> GainSweepFrequencies(double xmin, double xmax, int intervals, bool logarithmic) {
   const int points = std::max(intervals, 1);
@@ -58,8 +77,9 @@ GainCurves SweepGainReturnLoss(const SweepCircuit& circuit, const std::vector<do
   curves.f = frequencies;
   if (showGT) curves.gtDb.reserve(frequencies.size());
   if (showRL) curves.rlDb.reserve(frequencies.size());
+  const SweepEvaluator evaluator(circuit);
   for (const double f : frequencies) {
-    const LadderResult r = EvaluateAtFrequency(circuit, f);
+    const LadderResult r = evaluator.At(f);
     if (showGT) curves.gtDb.push_back(PowerDb(r.GT));
     if (showRL) curves.rlDb.push_back(PowerDb(CMag2(r.gammaOut)));
   }
@@ -75,11 +95,12 @@ std::vector<std::string> GainTableLines(const SweepCircuit& circuit) {
   const double step = Round125(start / 3);
   const double stop = CeilOneDigit(2 * settings.f);
   if (!(start > 0) || !(step > 0)) return lines;
+  const SweepEvaluator evaluator(circuit);
   // Each frequency from its index, so the steps do not pile up rounding.
   for (int i = 0; i < kMaxTableLines; ++i) {
     const double f = start + i * step;
     if (f > stop * (1 + 1e-12)) break;
-    const LadderResult r = EvaluateAtFrequency(circuit, f);
+    const LadderResult r = evaluator.At(f);
     const Complex zout = r.Z[static_cast<std::size_t>(r.count)];
     const double gamma = CMag(r.gammaOut);
     const double vswr = std::fabs(1 - gamma) <= 1e-12 ? 1e12 : (1 + gamma) / (1 - gamma);

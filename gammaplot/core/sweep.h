@@ -22,7 +22,8 @@ struct SweepCircuit {
 };
 
 // The ladder at frequency f with the harmonic number 1 (the sweeps show the
-// response at the frequency itself).
+// response at the frequency itself): the cascade, without the stability and
+// gain figures, which no sweep shows.
 LadderResult EvaluateAtFrequency(const SweepCircuit& circuit, double f);
 
 // The frequency points of the gain window: intervals + 1 points. Logarithmic

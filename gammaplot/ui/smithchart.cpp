@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 #include <cmath>
 
@@ -177,6 +178,12 @@ void DrawLocus(QPainter& p, const ChartGeometry& chart, const Locus& locus) {
     case LocusKind::Line:
       p.drawLine(ToQt(ChartPoint(chart, locus.from)), ToQt(ChartPoint(chart, locus.to)));
       return;
+    case LocusKind::Polyline: {
+      QPolygonF polygon;
+      for (const Complex& g : locus.points) polygon << ToQt(ChartPoint(chart, g));
+      p.drawPolyline(polygon);
+      return;
+    }
     case LocusKind::Arc: {
       QPainterPath path;
       const QRectF rect = CircleRect(chart, locus.centre, locus.radius);

@@ -33,12 +33,26 @@ bool LoadFile(const std::string& fileName, std::string& text, std::string& messa
     message = fileName + ": cannot be opened (" + std::strerror(errno) + ")";
     return false;
   }
-  const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // One read of the whole file; the line ends are rewritten only when the
+  // file has CRs or a byte order mark.
+  std::string raw;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size >= 0) {
+    raw.resize(static_cast<std::size_t>(size));
+    in.read(raw.data(), size);
+    raw.resize(static_cast<std::size_t>(in.gcount()));
+  } else {  // not seekable (a pipe): read as it comes
+    in.clear();
+    raw.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
   if (in.bad()) {
     message = fileName + ": cannot be read";
     return false;
   }
-  text = NormaliseLineEnds(raw);
+  const bool clean = raw.find('\r') == std::string::npos && !raw.starts_with("\xEF\xBB\xBF");
+  text = clean ? std::move(raw) : NormaliseLineEnds(raw);
   return true;
 }
 
@@ -170,26 +184,33 @@ class SparParser {
 
   bool ReadDataLine(const NumberToken& token, SparPoint& point) {
     const std::string_view line = cursor_.CurrentLine();
-    const std::vector<std::string_view> words = SplitBlanks(BeforeComment(cursor_.TakeRestOfLine()));
+    // The words are parsed where they stand; only the first eight are kept.
+    const std::string_view rest = BeforeComment(cursor_.TakeRestOfLine());
     double numbers[kSNumbers] = {};
-    for (std::size_t i = 0; i < words.size(); ++i) {
+    std::size_t wordCount = 0;
+    for (std::size_t i = 0; i < rest.size();) {
+      while (i < rest.size() && IsBlank(rest[i])) ++i;
+      const std::size_t start = i;
+      while (i < rest.size() && !IsBlank(rest[i])) ++i;
+      if (i == start) break;
+      const std::string_view word = rest.substr(start, i - start);
       double value = 0;
-      if (!ParsePlainNumber(words[i], value)) {
-        Fail(token.line, TokenForMessage(words[i]).insert(0, "\"") + "\" is not a number", line);
+      if (!ParsePlainNumber(word, value)) {
+        Fail(token.line, TokenForMessage(word).insert(0, "\"") + "\" is not a number", line);
         return false;
       }
-      if (i < kSNumbers) numbers[i] = value;
+      if (wordCount < kSNumbers) numbers[wordCount] = value;
+      ++wordCount;
     }
 
     const double f = token.value * result_.multiplier;
     const bool notRising = havePrevious_ && !(f > previousF_);
-    if (notRising && words.size() == kNoiseNumbers) {
+    if (notRising && wordCount == kNoiseNumbers) {
       done_ = true;  // the noise-parameter block ends the S-parameters
       return false;
     }
-    if (words.size() != kSNumbers) {
-      Fail(token.line,
-           "8 numbers expected after the frequency, " + std::to_string(words.size()) + " found", line);
+    if (wordCount != kSNumbers) {
+      Fail(token.line, "8 numbers expected after the frequency, " + std::to_string(wordCount) + " found", line);
       return false;
     }
     if (notRising) {

@@ -1,6 +1,7 @@
 #include "engine/twoportnetwork.h"
 
 #include "engine/numeric.h"
+#include "engine/twoportkernels.h"
 
 namespace engine {
 
@@ -41,18 +42,38 @@ TwoPortMatrix ChainProduct(const TwoPortMatrix& m, const TwoPortMatrix& n) {
           CAdd(CMul(m.m21, n.m11), CMul(m.m22, n.m21)), CAdd(CMul(m.m21, n.m12), CMul(m.m22, n.m22))};
 }
 
+namespace {
+
+Cplx ToCplx(Complex z) { return {CRe(z), CIm(z)}; }
+Complex FromCplx(Cplx z) { return CMake(z.real(), z.imag()); }
+Matrix2 ToMatrix2(const TwoPortMatrix& m) { return {ToCplx(m.m11), ToCplx(m.m12), ToCplx(m.m21), ToCplx(m.m22)}; }
+TwoPortMatrix ToTwoPort(const Matrix2& m) {
+  return {FromCplx(m.m11), FromCplx(m.m12), FromCplx(m.m21), FromCplx(m.m22)};
+}
+
+}  // namespace
+
 // With s = ΣY + 1/ZF the new elements are Y/(ZF·s) ± (ΔY/s + YF). Both are
 // formed through ZF·s = ZF·ΣY + 1 so that ZF = 0 (no series feedback) leaves
 // Y unchanged instead of dividing by a zero product.
+Matrix2 FeedbackY(const Matrix2& y, Cplx zf, Cplx yf) {
+  const Cplx sumY = (y.m11 + y.m12) + (y.m21 + y.m22);
+  const Cplx zfTimesS = zf * sumY + 1.0;
+  const Cplx e = SafeDiv(y.Det() * zf, zfTimesS) + yf;
+  return {SafeDiv(y.m11, zfTimesS) + e, SafeDiv(y.m12, zfTimesS) - e, SafeDiv(y.m21, zfTimesS) - e,
+          SafeDiv(y.m22, zfTimesS) + e};
+}
+
+Matrix2 BipolarIntrinsicY(double va, double beta, double cmu, double fT, double gm, double omega) {
+  const Cplx jwCmu(0, omega * cmu);
+  const Cplx yPi(gm / beta, omega * (gm / (2 * kPi * fT) - cmu));
+  const double go = gm / (kInverseThermalVoltage * va);
+  return {yPi + jwCmu, -jwCmu, gm - jwCmu, go + jwCmu};
+}
+
 void ApplyFeedback(TwoPortState& s) {
   DeltaY(s);
-  const Complex sumY = CAdd(CAdd(s.Y.m11, s.Y.m12), CAdd(s.Y.m21, s.Y.m22));
-  const Complex zfTimesS = CAddReal(CMul(s.ZF, sumY), 1);
-  const Complex e = CAdd(CDiv(CMul(s.DeltaY, s.ZF), zfTimesS), s.YF);
-  s.Y.m11 = CAdd(CDiv(s.Y.m11, zfTimesS), e);
-  s.Y.m12 = CSub(CDiv(s.Y.m12, zfTimesS), e);
-  s.Y.m21 = CSub(CDiv(s.Y.m21, zfTimesS), e);
-  s.Y.m22 = CAdd(CDiv(s.Y.m22, zfTimesS), e);
+  s.Y = ToTwoPort(FeedbackY(ToMatrix2(s.Y), ToCplx(s.ZF), ToCplx(s.YF)));
 }
 
 void BipolarModel(TwoPortState& s, double va, double beta, double rbb, double cmu, double fT, double gm,
@@ -61,10 +82,7 @@ void BipolarModel(TwoPortState& s, double va, double beta, double rbb, double cm
   s.YPi = CMake(gm / beta, omega * (gm / (2 * kPi * fT) - cmu));
   s.Gm = CMake(gm, 0);
   s.Go = CMake(gm / (kInverseThermalVoltage * va), 0);
-  s.Y.m11 = CAdd(s.YPi, s.jwCmu);
-  s.Y.m12 = CScale(s.jwCmu, -1);
-  s.Y.m21 = CSub(s.Gm, s.jwCmu);
-  s.Y.m22 = CAdd(s.Go, s.jwCmu);
+  s.Y = ToTwoPort(BipolarIntrinsicY(va, beta, cmu, fT, gm, omega));
   YToZ(s);
   s.Z.m11 = CAddReal(s.Z.m11, rbb);
 }

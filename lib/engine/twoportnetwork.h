@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/complex.h"
+#include "engine/matrix2.h"
 #include "engine/twoport.h"
 
 namespace engine {
@@ -27,5 +28,11 @@ void ApplyFeedback(TwoPortState& s);
 // transition frequency fT (Hz), transconductance gm (S), omega (rad/s).
 void BipolarModel(TwoPortState& s, double va, double beta, double rbb, double cmu, double fT, double gm,
                   double omega);
+
+// The same two as pure kernels on cartesian matrices.
+// Y with the common-lead impedance zf and the bridging admittance yf added.
+Matrix2 FeedbackY(const Matrix2& y, Cplx zf, Cplx yf);
+// Intrinsic Y of the hybrid-pi model (no base spreading resistance).
+Matrix2 BipolarIntrinsicY(double va, double beta, double cmu, double fT, double gm, double omega);
 
 }  // namespace engine

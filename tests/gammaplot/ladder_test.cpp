@@ -189,13 +189,13 @@ TEST(EvaluateLadder, SeriesCapacitorAtResonanceIsItsResistance) {
 
 TEST(EvaluateLadder, ShortedAndOpenStubsAgreeWithTheLineFormulas) {
   // Stub admittance tanh(γℓ)/Zl (open) or 1/(Zl·tanh γℓ) (shorted), with
-  // γℓ = βℓ/Q + jβℓ; the node after it is the generator in parallel.
+  // γℓ = βℓ/(2Q) + jβℓ; the node after it is the generator in parallel.
   for (const bool open : {true, false}) {
     Ladder ladder = MakeLadder({Element(ElementKind::Line, false, 0.1, 60, 20, 100e6)});
     ladder.At(1).line.open = open;
     const LadderResult r = Evaluate(ladder, Settings(150e6, 50, 80));
     const double betaL = 2 * kPi * 0.1 * 1.5;
-    const C t = std::tanh(C(betaL / 20, betaL));
+    const C t = std::tanh(C(betaL / 40, betaL));
     const C y = open ? t / 60.0 : 1.0 / (60.0 * t);
     const C expected = 1.0 / (1.0 / 80.0 + y);
     EXPECT_NEAR(std::abs(ToStd(r.Z[1]) - expected), 0, 1e-9 * std::abs(expected)) << open;

@@ -131,5 +131,53 @@ TEST(PlanLadderTraces, EmptyLadderIsOneMarkerNearTheCentre) {
   EXPECT_NEAR(CRe(steps[0].marker), -0.00001 / 1.99999, 1e-12);
 }
 
+using test::C;
+using test::ToStd;
+
+C ZOfGamma(Complex g, double zo) { return zo * (1.0 + ToStd(g)) / (1.0 - ToStd(g)); }
+
+TEST(LineLocus, QuarterWaveLineFollowsItsOwnConstantReflectionCircle) {
+  // 100 Ω through a λ/4 line of √(100·50) Ω to 50 Ω: all three nodes of the
+  // old three-point construction are real, but the line's impedance moves
+  // on the circle |(Z − Zl)/(Z + Zl)| = (100 − Zl)/(100 + Zl) (Pozar, eq. 2.44)
+  // and passes Zl·(100 + jZl)/(Zl + j100) half way (βℓ = π/4).
+  const double zl = 70.7107;
+  const Ladder ladder = MakeLadder({Element(ElementKind::Line, true, 0.125, zl, 1e9, 50e6)});
+  const LadderResult r = EvaluateLadder(ladder, Settings(100e6, 50, 100), CMake(100, 0));
+  const std::vector<TraceStep> steps = PlanLadderTraces(ladder, r, ChartOptions{}, 2, 50);
+  ASSERT_EQ(steps.size(), 2u);
+  const Locus& locus = steps[1].locus;
+  ASSERT_EQ(locus.kind, LocusKind::Polyline);
+  ASSERT_GE(locus.points.size(), 30u);
+  ASSERT_EQ(locus.points.size() % 2, 1u);
+  const double rho = (100 - zl) / (100 + zl);
+  for (const Complex& g : locus.points) {
+    const C z = ZOfGamma(g, 50);
+    EXPECT_NEAR(std::abs((z - zl) / (z + zl)), rho, 1e-7);
+  }
+  EXPECT_NEAR(std::abs(ZOfGamma(locus.points.front(), 50) - ToStd(r.Z[1])), 0, 1e-9);
+  EXPECT_NEAR(std::abs(ZOfGamma(locus.points.back(), 50) - 100.0), 0, 1e-9);
+  const C half = zl * (100.0 + C(0, zl)) / (zl + C(0, 100));
+  EXPECT_NEAR(std::abs(ZOfGamma(locus.points[locus.points.size() / 2], 50) - half), 0, 1e-6);
+}
+
+TEST(LineLocus, OpenStubFollowsTheConstantConductanceCircle) {
+  // A lossless open stub adds j·tan(βℓ)/Zl to the admittance of the node
+  // before it: every point keeps G = 1/20 S and the susceptance grows with
+  // the length.
+  Ladder ladder = MakeLadder({Element(ElementKind::Line, false, 0.2, 60, 1e9, 100e6)});
+  ladder.At(1).line.open = true;
+  const LadderResult r = EvaluateLadder(ladder, Settings(100e6, 50, 20), CMake(20, 0));
+  const Locus locus = PlanLadderTraces(ladder, r, ChartOptions{}, 2, 50)[1].locus;
+  ASSERT_EQ(locus.kind, LocusKind::Polyline);
+  const std::size_t n = locus.points.size() - 1;
+  for (std::size_t i = 0; i <= n; ++i) {
+    const C y = 1.0 / ZOfGamma(locus.points[i], 50);
+    const double fraction = static_cast<double>(n - i) / static_cast<double>(n);
+    EXPECT_NEAR(y.real(), 1.0 / 20, 1e-9) << i;
+    EXPECT_NEAR(y.imag(), std::tan(2 * 3.14159265358979323846 * 0.2 * fraction) / 60, 1e-9) << i;
+  }
+}
+
 }  // namespace
 }  // namespace gammaplot

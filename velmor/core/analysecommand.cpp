@@ -1,6 +1,7 @@
 #include "velmor/core/analysecommand.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/complex.h"
 #include "engine/twoportanalysis.h"
@@ -23,8 +24,14 @@ engine::ScatterParams ReReferred(const engine::ScatterParams& s, double fromZ0, 
   return state.S;
 }
 
-void WriteComplex(std::ostream& out, engine::Complex z) {
-  out << '\t' << ShortestNumber(engine::CRe(z)) << '\t' << ShortestNumber(engine::CIm(z));
+void AppendNumber(std::string& line, double x) {
+  line.push_back('\t');
+  AppendShortestNumber(line, x);
+}
+
+void AppendComplex(std::string& line, engine::Complex z) {
+  AppendNumber(line, engine::CRe(z));
+  AppendNumber(line, engine::CIm(z));
 }
 
 }  // namespace
@@ -62,17 +69,29 @@ int RunAnalyse(const AnalyseOptions& options, std::ostream& out, std::ostream& e
   }
   const double z0 = options.z0.value_or(result.referenceImpedance);
 
-  out << AnalyseHeader() << '\n';
+  std::string buffer;
+  buffer.reserve(kOutputBlockBytes + 512);
+  buffer.append(AnalyseHeader());
+  buffer.push_back('\n');
   for (const engine::SparPoint& point : table) {
     const AnalysisRow row = AnalysePoint(point, result.referenceImpedance, z0);
-    out << ShortestNumber(row.f);
-    WriteComplex(out, row.s.S11);
-    WriteComplex(out, row.s.S21);
-    WriteComplex(out, row.s.S12);
-    WriteComplex(out, row.s.S22);
-    out << '\t' << ShortestNumber(row.K) << '\t' << ShortestNumber(row.Mu1) << '\t' << ShortestNumber(row.Mu2)
-        << '\t' << ShortestNumber(row.maxGainDb) << '\n';
+    AppendShortestNumber(buffer, row.f);
+    AppendComplex(buffer, row.s.S11);
+    AppendComplex(buffer, row.s.S21);
+    AppendComplex(buffer, row.s.S12);
+    AppendComplex(buffer, row.s.S22);
+    AppendNumber(buffer, row.K);
+    AppendNumber(buffer, row.Mu1);
+    AppendNumber(buffer, row.Mu2);
+    AppendNumber(buffer, row.maxGainDb);
+    buffer.push_back('\n');
+    if (buffer.size() >= kOutputBlockBytes) {
+      out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+      buffer.clear();
+      if (!out) return kExitError;  // the caller reports output that cannot be written
+    }
   }
+  out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
   return kExitSuccess;
 }
 

@@ -14,6 +14,12 @@ std::string ShortestNumber(double x) {
   return std::string(buffer, result.ptr);
 }
 
+void AppendShortestNumber(std::string& text, double x) {
+  char buffer[40];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, x);
+  text.append(buffer, result.ptr);
+}
+
 bool ParseOptionNumber(std::string_view text, double& value) {
   double scale = 1;
   if (!text.empty()) {

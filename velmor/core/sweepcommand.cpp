@@ -1,25 +1,21 @@
 #include "velmor/core/sweepcommand.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "engine/complex.h"
 #include "gammaplot/core/circuitfile.h"
 #include "gammaplot/core/ladder.h"
+#include "gammaplot/core/laddercascade.h"
 #include "velmor/core/commandline.h"
+#include "velmor/core/numbertext.h"
 
 namespace velmor {
 
 namespace {
 
-// Lines are collected in a buffer of about this size before each write.
-constexpr std::size_t kFlushBytes = 1 << 16;
-
 void AppendNumber(std::string& line, double x) {
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
   line.push_back('\t');
-  line.append(buffer, end);
+  AppendShortestNumber(line, x);
 }
 
 void AppendComplex(std::string& line, engine::Complex z) {
@@ -68,14 +64,15 @@ int RunSweep(const SweepOptions& options, std::ostream& out, std::ostream& err) 
   const engine::Complex zg = engine::CMake(settings.RG, 0);
 
   std::string buffer;
-  buffer.reserve(kFlushBytes + 512);
+  buffer.reserve(kOutputBlockBytes + 512);
   buffer.append(SweepHeader());
   buffer.push_back('\n');
+  const gammaplot::PreparedLadder prepared = gammaplot::PrepareLadder(ladder, settings);
   for (std::int64_t i = 0; i < options.points; ++i) {
     settings.f = SweepFrequency(options, i);
-    const gammaplot::LadderResult r = gammaplot::EvaluateLadder(ladder, settings, zg);
-    char first[32];
-    buffer.append(first, std::to_chars(first, first + sizeof first, settings.f).ptr);
+    const gammaplot::LadderResult r =
+        gammaplot::EvaluatePrepared(prepared, settings.f, zg, gammaplot::LadderDetail::CascadeOnly);
+    AppendShortestNumber(buffer, settings.f);
     AppendComplex(buffer, r.S.S11);
     AppendComplex(buffer, r.S.S21);
     AppendComplex(buffer, r.S.S12);
@@ -83,7 +80,7 @@ int RunSweep(const SweepOptions& options, std::ostream& out, std::ostream& err) 
     AppendNumber(buffer, 10 * std::log10(r.GT));
     AppendComplex(buffer, r.Z[static_cast<std::size_t>(r.count)]);
     buffer.push_back('\n');
-    if (buffer.size() >= kFlushBytes) {
+    if (buffer.size() >= kOutputBlockBytes) {
       out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
       buffer.clear();
       if (!out) return kExitError;  // the caller reports output that cannot be written
