@@ -1198,6 +1198,8 @@ void TSDIAppForm::recalculate(int trigger) {
 void TSDIAppForm::recalculateLadder() {
   const LadderSettings& s = editor_.settings;
   KeepPosition(editor_.ladder);
+  // A block whose file name changed reads its file before it is evaluated.
+  if (sparCommands_) sparCommands_->readPendingBlocks(typingBlockName_ ? editor_.ladder.current : 0);
   strip_->SetLadder(editor_.ladder);
   const Complex generator = GeneratorImpedance(s, page1_.z, generatorFile_);
   result_ = EvaluateLadder(editor_.ladder, s, generator);
@@ -1281,9 +1283,14 @@ void TSDIAppForm::valueTyped(int field) {
   const QLineEdit* edit = fields_[static_cast<std::size_t>(field - 1)];
   if (e.kind == ElementKind::SBlock && field == 1) {
     SetBlockFileName(e.block, edit->text().toStdString());
-  } else {
-    TypeValue(editor_, field, Parse(edit));
+    // Half a name is not read: the file is read when the name is finished
+    // or at the next evaluation after it.
+    typingBlockName_ = true;
+    recalculateLadder();
+    typingBlockName_ = false;
+    return;
   }
+  TypeValue(editor_, field, Parse(edit));
   if (e.kind == ElementKind::Line && field == 1) {
     setHint(fields_[0], Q(engine::FixedFormat(1, e.line.NL * 360) + LineLengthHint(e, editor_.settings.ereff)));
   }
