@@ -244,6 +244,24 @@ TEST_F(DesignerWindow, FullRecalculationKeepsTheLoadedLabelAndPageOne) {
   EXPECT_EQ(find<QLabel>("VertauschtLabel")->text(), "Input and output have been interchanged");
 }
 
+// After loading the L-match (shunt C, series L at 100 MHz) "Jump to the end"
+// offers a new series inductor with its defaults: up(3/f) = 30 nH, 10 fF,
+// 100 mΩ; "Append block" appends exactly that.
+TEST_F(DesignerWindow, JumpToTheEndAfterLoadingOffersTheDefaults) {
+  ASSERT_TRUE(window.OpenCircuitFileHook(QStringLiteral(GAMMAPLOT_TEST_DATA "/lmatch.gpc")));
+  ASSERT_EQ(window.editor().ladder.count, 2);
+  click("EndeBtn");
+  EXPECT_EQ(window.editor().ladder.current, 3);
+  EXPECT_TRUE(find<QRadioButton>("Art1")->isChecked());
+  EXPECT_EQ(window.valueField(1)->text().trimmed(), "30.000n");
+  EXPECT_EQ(window.valueField(2)->text().trimmed(), "10.000f");
+  EXPECT_EQ(window.valueField(3)->text().trimmed(), "100.000m");
+  click("AnhaengenBtn");
+  ASSERT_EQ(window.editor().ladder.count, 3);
+  EXPECT_DOUBLE_EQ(window.editor().ladder.At(3).Lx, 3e-8);
+  EXPECT_TRUE(window.editor().ladder.At(3).series);
+}
+
 TEST(StartArguments, PageOrCircuitFile) {
   EXPECT_EQ(ParseStartArguments({"1"}).page, 1);
   EXPECT_EQ(ParseStartArguments({"2"}).page, 2);
