@@ -177,6 +177,21 @@ TEST_F(DesignerLayout, PageTwoKeepsItsSizeForEveryKindAndValue) {
   }
   Click("VertauschenBtn");
   Check("interchanged");
+
+  // The generator from page 1, a huge impedance there, stepped by its spins:
+  // the source's caption shows it and keeps its width.
+  window_.setCurrentPage(0);
+  Type("ReZEingabe", "1e12");
+  Type("ImZEingabe", "-1e12");
+  window_.setCurrentPage(1);
+  Click("GeneratorQuelle1");
+  for (const char* spin : {"SpinButtonGammaG", "SpinButtonPhaseG"}) {
+    for (int k = 0; k < 3; ++k) windowdriver::Spin(window_, spin, k != 1);
+    Check(spin);
+  }
+  const auto* source = window_.findChild<QAbstractButton*>(QStringLiteral("GeneratorQuelle1"));
+  EXPECT_TRUE(source->text().startsWith("Z(Generator)=")) << source->text().toStdString();
+  EXPECT_LE(source->sizeHint().width(), source->width()) << source->text().toStdString();
 }
 
 }  // namespace
