@@ -1,6 +1,7 @@
 #include "gammaplot/core/impedancepage.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "engine/numeric.h"
@@ -47,6 +48,27 @@ Complex GammaOf(const ImpedancePage& p) {
 void CurrentFromVoltage(ImpedancePage& p) { p.i = p.u / std::max(CMag(p.z), 1e-30); }
 
 std::string Aligned(double x) { return " " + EngFormatAligned(7, 3, x); }
+
+// Scientific text with three significant digits, "1.00E+17": the form a
+// field shows where the aligned text would need more room than it has.
+std::string ShortScientific(double x) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 2).ptr;
+  std::string s(buffer, end);
+  std::replace(s.begin(), s.end(), 'e', 'E');
+  return s;
+}
+
+// An output field's number: the aligned engineering text while a prefix
+// letter can carry it, beyond that the short scientific one.
+std::string FieldNumber(double x) {
+  const std::string aligned = Aligned(x);
+  return aligned.find('E') == std::string::npos ? aligned : " " + ShortScientific(x);
+}
+
+// A ratio whose divisor was below its floor is infinite, not the large
+// number the floor makes of it.
+constexpr const char* kInfinite = " \xE2\x88\x9E";  // ∞
 
 }  // namespace
 
@@ -164,16 +186,31 @@ ImpedanceTexts MakeImpedanceTexts(const ImpedancePage& p) {
   const Complex z = engine::CToCartesian(p.z);
   const Complex y = engine::CToCartesian(p.y);
   const double G = engine::CRe(y), B = engine::CIm(y);
-  t.q = Aligned(std::fabs(B) / std::max(std::fabs(G), 1e-20));
-  t.tanDelta = " " + FieldFormat(8, 4, std::fabs(G) / std::max(std::fabs(B), 1e-20));
-  const double delta = engine::CPhase(engine::CToPolar(z)) * kPi / 180;
-  t.cosDelta = " " + FieldFormat(7, 4, std::cos(delta));
+  constexpr double kRatioFloor = 1e-20;
+  if (std::fabs(G) < kRatioFloor && B != 0) {
+    t.q = kInfinite;
+  } else {
+    t.q = FieldNumber(std::fabs(B) / std::max(std::fabs(G), kRatioFloor));
+  }
+  const double tanDelta = std::fabs(G) / std::max(std::fabs(B), kRatioFloor);
+  if (std::fabs(B) < kRatioFloor && G != 0) {
+    t.tanDelta = kInfinite;
+  } else {
+    // Four decimals while they fit the field's eight characters.
+    t.tanDelta = " " + (tanDelta < 1000 ? FieldFormat(8, 4, tanDelta) : ShortScientific(tanDelta));
+  }
+  // cos δ and sin δ from the parts of Z: exact for a pure reactance or
+  // resistance, where the angle in degrees would leave 6e-17.
+  const double r = engine::CRe(z), x = engine::CIm(z), magnitude = std::hypot(r, x);
+  const double cosDelta = magnitude > 0 ? r / magnitude : 1;
+  const double sinDelta = magnitude > 0 ? x / magnitude : 0;
+  t.cosDelta = " " + FieldFormat(7, 4, cosDelta);
   const double ui = p.u * p.i;
-  t.pEff = Aligned(std::cos(delta) * ui);
-  t.pReac = Aligned(std::sin(delta) * ui);
-  t.pApp = Aligned(ui);
-  t.Rs = Aligned(p.Rs), t.Gs = Aligned(p.Gs), t.Cs = Aligned(p.Cs), t.Ls = Aligned(p.Ls);
-  t.Rp = Aligned(p.Rp), t.Gp = Aligned(p.Gp), t.Cp = Aligned(p.Cp), t.Lp = Aligned(p.Lp);
+  t.pEff = FieldNumber(cosDelta * ui);
+  t.pReac = FieldNumber(sinDelta * ui);
+  t.pApp = FieldNumber(ui);
+  t.Rs = FieldNumber(p.Rs), t.Gs = FieldNumber(p.Gs), t.Cs = FieldNumber(p.Cs), t.Ls = FieldNumber(p.Ls);
+  t.Rp = FieldNumber(p.Rp), t.Gp = FieldNumber(p.Gp), t.Cp = FieldNumber(p.Cp), t.Lp = FieldNumber(p.Lp);
   t.CsPositive = p.Cs > 0, t.LsPositive = p.Ls > 0, t.CpPositive = p.Cp > 0, t.LpPositive = p.Lp > 0;
   if (std::fabs(p.Cp) > 1e-20) t.CpHint = "equals " + EngFormat(3, std::fabs(1 / (p.Cp * w))) + "Ohms";
   t.parallelR = std::fabs(G) < 1e-24 ? "infinite" : EngFormat(1, 1 / G) + "Ohms";
@@ -185,7 +222,10 @@ ImpedanceTexts MakeImpedanceTexts(const ImpedancePage& p) {
     t.noMatch = "No L-section match for Re(Z) <= 0";
     return t;
   }
-  const auto X = [](double x) { return " " + EngFormatAligned(6, 2, x); };
+  const auto X = [](double x) {
+    const std::string aligned = EngFormatAligned(6, 2, x);
+    return " " + (aligned.find('E') == std::string::npos ? aligned : ShortScientific(x));
+  };
   t.Xs1 = X(m.Xs1), t.Xp1 = X(m.Xp1), t.Xs2 = X(m.Xs2), t.Xp2 = X(m.Xp2);
   t.Xs1Hint = ReactanceHint(m.Xs1, w), t.Xp1Hint = ReactanceHint(m.Xp1, w);
   t.Xs2Hint = ReactanceHint(m.Xs2, w), t.Xp2Hint = ReactanceHint(m.Xp2, w);

@@ -181,6 +181,15 @@ void ClickStrip(LadderEditor& editor, int x) {
   l.current = std::clamp(cell, 1, std::max(1, l.count));
 }
 
+void OfferNewElement(LadderEditor& editor) {
+  Ladder& l = editor.ladder;
+  KeepPosition(l);
+  if (l.count >= kMaxElements) return;
+  const LadderElement model = l.count > 0 ? l.At(l.count) : LadderElement{};
+  l.At(l.count + 1) = NewElementDefaults(model.kind, model.series, editor.settings,
+                                         model.kind == ElementKind::Line && model.line.open);
+}
+
 std::string AppendBlock(LadderEditor& editor) {
   Ladder& l = editor.ladder;
   KeepPosition(l);
@@ -232,7 +241,10 @@ std::string InsertFromBuffer(LadderEditor& editor) {
     ReplaceFromBuffer(editor);
     return {};
   }
+  // The inputs at N + 1 move up with the ladder's end.
+  const LadderElement inputs = l.At(l.count + 1);
   InsertAt(l, l.current, *editor.buffer);
+  if (l.count < kMaxElements) l.At(l.count + 1) = inputs;
   return {};
 }
 

@@ -77,6 +77,12 @@ void JumpToEnd(LadderEditor& editor);
 void ClickStrip(LadderEditor& editor, int x);
 inline constexpr int kStripCell = 32;
 
+// After a circuit was read (file, ini file or appended file) the slot at
+// N + 1 holds nothing anybody entered: it gets the new-element defaults for
+// the kind and connection of the last element (a series capacitor for an
+// empty ladder).
+void OfferNewElement(LadderEditor& editor);
+
 // Append the inputs at N + 1 as element N + 1.
 std::string AppendBlock(LadderEditor& editor);
 // Checks before the position dialog of "Insert block"; empty when it may ask.

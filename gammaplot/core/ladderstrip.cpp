@@ -1,6 +1,7 @@
 #include "gammaplot/core/ladderstrip.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "engine/numeric.h"
@@ -21,6 +22,18 @@ constexpr double kLightSpeed = 2.99795e8;
 constexpr double kInverseThermalVoltage = 38.461538461538461536;
 
 std::string E2(double x) { return EngFormat(2, x); }
+
+// A node-table cell holds about seven characters: one decimal while that
+// fits, then an SI prefix, then a bare power of ten.
+std::string CellNumber(double x) {
+  const double magnitude = std::fabs(x);
+  if (magnitude < 1e4) return FixedFormat(1, x);
+  if (std::string prefixed = EngFormat(1, x); prefixed.size() <= 6) return prefixed;  // up to "-999.9G"
+  char buffer[32];
+  std::string s(buffer, std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 0).ptr);
+  std::replace(s.begin(), s.end(), 'e', 'E');
+  return s;
+}
 
 std::string RlcText(const LadderElement& e, double omega) {
   const Complex z = RlcImpedance(e, omega);
@@ -110,14 +123,15 @@ std::vector<NodeColumn> NodeTable(const LadderResult& result, double Zo, bool po
     NodeColumn c;
     c.node = std::to_string(k);
     if (polar) {
-      c.first = FixedFormat(1, engine::CMag(z));
+      c.first = CellNumber(engine::CMag(z));
       c.second = FixedFormat(1, SignedAngle(z)) + "°";
     } else {
-      c.first = FixedFormat(1, engine::CRe(z));
-      c.second = FixedFormat(1, engine::CIm(z));
+      c.first = CellNumber(engine::CRe(z));
+      c.second = CellNumber(engine::CIm(z));
     }
     const Complex gamma = engine::CDiv(engine::CAddReal(z, -Zo), engine::CAddReal(z, Zo));
-    c.gamma = FixedFormat(3, engine::CMag(gamma));
+    const double gammaMagnitude = engine::CMag(gamma);  // above 1 for a negative resistance
+    c.gamma = gammaMagnitude < 10 ? FixedFormat(3, gammaMagnitude) : CellNumber(gammaMagnitude);
     const double q = std::fabs(engine::CIm(z)) / std::max(std::fabs(engine::CRe(z)), 1e-30);
     c.q = q >= 500 ? ">500" : (q < 10 ? " " : "") + FixedFormat(1, q);
     columns.push_back(c);

@@ -171,6 +171,7 @@ void CircuitCommands::TakeCircuit(const Circuit& circuit) {
   LadderEditor& e = window_->editor_;
   e.ladder = circuit.ladder;
   e.settings = circuit.settings;
+  OfferNewElement(e);
   // The backup belongs to the circuit that was replaced.
   e.undoEnabled = false;
   BeepForFailedBlocks(LoadBlockTables(e.ladder));

@@ -380,7 +380,7 @@ TransistorValues TFeedbackDlg::Take() const {
 QDialog* MakeDetailedHelp(QWidget* parent) {
   auto* dlg = new QDialog(parent);
   dlg->setObjectName(QStringLiteral("DetailedHelp"));
-  dlg->setWindowTitle(QStringLiteral("Smith Chart Designer - Help"));
+  dlg->setWindowTitle(QStringLiteral("Smith Diagram & Mixed Series/Parallel Connections - Help"));
   auto* column = new QVBoxLayout(dlg);
   auto* browser = new QTextBrowser(dlg);
   browser->setObjectName(QStringLiteral("HelpBrowser"));

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -112,15 +113,45 @@ QPixmap LSectionPixmap(bool shuntAtLoad) {
 
 const char* const kDisabledHint = " (not available in this version)";
 
+// A label as wide as the widest text it can show, so the window never
+// grows or shrinks with its text.
+void FixWidthFor(QLabel* label, const QStringList& widest) {
+  int width = 0;
+  for (const QString& text : widest) width = std::max(width, label->fontMetrics().horizontalAdvance(text));
+  const QMargins m = label->contentsMargins();
+  label->setFixedWidth(width + m.left() + m.right() + 2 * label->margin() + 2);
+}
+
+// A label for free text: a fixed box of `lines` lines, the text wrapped
+// inside it.
+void FixWrapped(QLabel* label, int width, int lines) {
+  label->setWordWrap(lines > 1);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setFixedSize(width, lines * label->fontMetrics().lineSpacing() + 2);
+}
+
+// The page-1 output fields hold the widest text their formats give.
+void WidenOutputs(QWidget* page) {
+  for (QLineEdit* e : page->findChildren<QLineEdit*>()) {
+    if (!e->objectName().endsWith(QStringLiteral("Ausgabe"))) continue;
+    int text = 0;
+    for (const char* widest : {" >199999.00", " -8.88E+88", " -888.888m"}) {
+      text = std::max(text, e->fontMetrics().horizontalAdvance(QString::fromLatin1(widest)));
+    }
+    const int frame = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e);
+    e->setFixedWidth(std::max(e->width(), text + 2 * frame + 4 + 2));
+  }
+}
+
 }  // namespace
 
 ui::AppInfo AppInformation() {
   ui::AppInfo info;
   info.stem = QStringLiteral("gammaplot");
-  info.title = QStringLiteral("Smith Chart Designer");
-  info.caption = QStringLiteral("Smith Chart Designer");
-  info.productName = QStringLiteral("Smith Chart Designer");
-  info.version = QStringLiteral("Version 3.0");
+  info.title = QStringLiteral("Smith Diagram & Mixed Series/Parallel Connections");
+  info.caption = QStringLiteral("Smith Diagram and Mixed Series and Parallel Connections");
+  info.productName = info.caption;
+  info.version = QStringLiteral("Version 1.15");
   info.comment = QStringLiteral("Impedances, ladder networks and their Smith chart");
   info.helpTitle = QStringLiteral("Help for Smith Diagram");
   info.helpLines = SecondPageHelpLines();
@@ -298,6 +329,8 @@ void TSDIAppForm::buildPage1(QWidget* page) {
   out(match, 3, "Xs2", QStringLiteral("X<sub>s</sub> (2)"), QStringLiteral("Ω"));
   out(match, 4, "Xp2", QStringLiteral("X<sub>p</sub> (2)"), QStringLiteral("Ω"));
   matchQ_ = addText(match, QStringLiteral("MatchQ"), {}, 5);
+  FixWrapped(matchQ_, match->sizeHint().width() - 20, 2);
+  for (QLabel* l : {parallelR_, parallelX_, seriesR_, seriesX_}) FixWidthFor(l, {"-j888.8E+88Ohms", "infinite"});
 
   auto* chartColumn = new QWidget(page);
   auto* chartLayout = new QVBoxLayout(chartColumn);
@@ -328,6 +361,7 @@ void TSDIAppForm::buildPage1(QWidget* page) {
   rightLayout->addStretch();
   g->addWidget(right, 0, 2, Qt::AlignTop);
   g->addWidget(chartColumn, 0, 4, Qt::AlignTop);
+  WidenOutputs(page);
 }
 
 void TSDIAppForm::setPolar(bool polar) {
@@ -573,6 +607,8 @@ void TSDIAppForm::buildPage2(QWidget* page) {
   small.setPointSizeF(small.pointSizeF() * 0.85);
   nodeTable_->setFont(small);
   column->addWidget(nodeTable_);
+  // "Circuit loaded from " and at most 41 characters of a path.
+  FixWrapped(stripLabel_, nodeTable_->width(), 1);
   column->addWidget(buildElementArea(left));
   column->addWidget(buildCommandArea(left));
   column->addWidget(buildSettingsArea(left));
@@ -638,16 +674,26 @@ QWidget* TSDIAppForm::buildElementArea(QWidget* parent) {
     const auto i = static_cast<std::size_t>(f - 1);
     fieldLabels_[i] = new QLabel(valueBox);
     fieldLabels_[i]->setObjectName(QStringLiteral("Feld%1Label").arg(f));
-    fieldLabels_[i]->setMinimumWidth(130);
+    QStringList captions{QStringLiteral("Length NL")};
+    for (int kind = 0; kind <= static_cast<int>(ElementKind::Transistor); ++kind) {
+      captions << QString::fromUtf8(FieldCaption(static_cast<ElementKind>(kind), f).caption);
+    }
+    FixWidthFor(fieldLabels_[i], captions);
     fields_[i] = new QLineEdit(valueBox);
     fields_[i]->setObjectName(QStringLiteral("Feld%1Eingabe").arg(f));
     fields_[i]->setFixedWidth(96);
     fieldUnits_[i] = new QLabel(valueBox);
     fieldUnits_[i]->setObjectName(QStringLiteral("Feld%1Einheit").arg(f));
-    fieldUnits_[i]->setMinimumWidth(18);
+    FixWidthFor(fieldUnits_[i], {QStringLiteral("Hz"), QStringLiteral("Ω")});
     fieldSpins_[i] = new ui::TSpinButton(valueBox);
     fieldSpins_[i]->setObjectName(QStringLiteral("SpinButtonFeld%1").arg(f));
     setHint(fieldSpins_[i], QStringLiteral("Increasing and decreasing value"));
+    // Kinds with fewer fields leave the rows empty: the box keeps its height.
+    for (QWidget* w : std::initializer_list<QWidget*>{fieldLabels_[i], fields_[i], fieldUnits_[i], fieldSpins_[i]}) {
+      QSizePolicy policy = w->sizePolicy();
+      policy.setRetainSizeWhenHidden(true);
+      w->setSizePolicy(policy);
+    }
     vg->addWidget(fieldLabels_[i], f - 1, 0);
     vg->addWidget(fields_[i], f - 1, 1);
     vg->addWidget(fieldUnits_[i], f - 1, 2);
@@ -670,7 +716,7 @@ QWidget* TSDIAppForm::buildElementArea(QWidget* parent) {
   qReadout_ = new QLabel(valueBox);
   qReadout_->setObjectName(QStringLiteral("QLabel"));
   setHint(qReadout_, QStringLiteral("Q<0 for frequencies higher then self resonance frequency"));
-  qReadout_->setMinimumWidth(330);
+  FixWrapped(qReadout_, 330, 2);
   vg->addWidget(qReadout_, 5, 0, 1, 4);
   row->addWidget(valueBox, 1);
   return area;
@@ -833,6 +879,12 @@ QWidget* TSDIAppForm::buildSettingsArea(QWidget* parent) {
     connect(sources_[static_cast<std::size_t>(k)], &QRadioButton::clicked, this,
             [this, k] { generatorSourceChosen(static_cast<GeneratorSource>(k)); });
   }
+  // The first-tab caption later shows the stepped generator; it keeps the
+  // width of the widest such caption.
+  const QString caption = sources_[1]->text();
+  sources_[1]->setText(QStringLiteral("Z(Generator)=888.8k∠-188.8°, r=0.999∠-188.8°"));
+  sources_[1]->setFixedWidth(sources_[1]->sizeHint().width());
+  sources_[1]->setText(caption);
   sources_[2]->setEnabled(false);
   setHint(sources_[2], QStringLiteral("Load a generator file first (File, Load S-Parameters)"));
   gammaSpin_ = new ui::TSpinButton(sourceBox);
@@ -896,6 +948,9 @@ QWidget* TSDIAppForm::buildChartColumn(QWidget* parent) {
   more->setObjectName(QStringLiteral("MehrBtn"));
   setHint(more, QStringLiteral("Further information like VSWR, Zin,.."));
   connect(more, &QPushButton::clicked, this, &TSDIAppForm::showInformation);
+  FixWidthFor(reflectionLabel_, {"|r|=0.999", "r<0.001", "r=1.000"});
+  FixWidthFor(magLabel_, {"MAG=-999.99dB", "MSG=-999.99dB"});
+  FixWidthFor(gtLabel_, {"GT=-999.999dB", "GT=undef."});
   sg->addWidget(reflectionLabel_, 0, 0);
   sg->addWidget(gtLabel_, 0, 1);
   sg->addWidget(magLabel_, 1, 0);
@@ -1163,9 +1218,15 @@ void TSDIAppForm::recalculate(int trigger) {
     page1Typed(trigger - kPage1Base);
     return;
   }
-  if (trigger == kAll) {
+  if (trigger == kAll && !started_) {
+    // The first full calculation takes what the ini file gave; later ones
+    // ("OK", "Make calculations") keep what the user has entered since.
+    started_ = true;
     page1_.z = engine::CMake(iniReZ_, iniImZ_);
     if (iniReZ_ == 0 && iniImZ_ == 0) page1_.z = engine::CMake(1e-10, 1e-10);
+    stripLabel_->setText(Q(InterchangeLabel(editor_.ladder.interchanged)));
+  }
+  if (trigger == kAll) {
     zChart_->setChecked(chartOptions_.zChart);
     yChart_->setChecked(chartOptions_.yChart);
     actualize_->setChecked(chartOptions_.actualize);
@@ -1179,7 +1240,6 @@ void TSDIAppForm::recalculate(int trigger) {
     KeepPosition(editor_.ladder);
     showInputs();
     updateUndo();
-    stripLabel_->setText(Q(InterchangeLabel(editor_.ladder.interchanged)));
   } else {
     // f or Zo typed on page 2 also change page 1.
     updatePage1(ImpedanceChange::FrequencyChanged, 2);
@@ -1198,6 +1258,8 @@ void TSDIAppForm::recalculate(int trigger) {
 void TSDIAppForm::recalculateLadder() {
   const LadderSettings& s = editor_.settings;
   KeepPosition(editor_.ladder);
+  // A block whose file name changed reads its file before it is evaluated.
+  if (sparCommands_) sparCommands_->readPendingBlocks(typingBlockName_ ? editor_.ladder.current : 0);
   strip_->SetLadder(editor_.ladder);
   const Complex generator = GeneratorImpedance(s, page1_.z, generatorFile_);
   result_ = EvaluateLadder(editor_.ladder, s, generator);
@@ -1281,9 +1343,14 @@ void TSDIAppForm::valueTyped(int field) {
   const QLineEdit* edit = fields_[static_cast<std::size_t>(field - 1)];
   if (e.kind == ElementKind::SBlock && field == 1) {
     SetBlockFileName(e.block, edit->text().toStdString());
-  } else {
-    TypeValue(editor_, field, Parse(edit));
+    // Half a name is not read: the file is read when the name is finished
+    // or at the next evaluation after it.
+    typingBlockName_ = true;
+    recalculateLadder();
+    typingBlockName_ = false;
+    return;
   }
+  TypeValue(editor_, field, Parse(edit));
   if (e.kind == ElementKind::Line && field == 1) {
     setHint(fields_[0], Q(engine::FixedFormat(1, e.line.NL * 360) + LineLengthHint(e, editor_.settings.ereff)));
   }
@@ -1470,7 +1537,9 @@ void TSDIAppForm::stepGenerator(bool magnitude, bool up) {
   updatePage1(ImpedanceChange::ReflectionChanged, -1);
   const Complex z = engine::CToPolar(engine::CToCartesian(page1_.z));
   const Complex g = engine::CToPolar(engine::CToCartesian(page1_.gamma));
-  sources_[1]->setText(Q("Z(Generator)=" + engine::FixedFormat(1, engine::CMag(z)) + "∠" +
+  const double zMagnitude = engine::CMag(z);
+  const std::string zText = zMagnitude < 1e4 ? engine::FixedFormat(1, zMagnitude) : engine::EngFormat(1, zMagnitude);
+  sources_[1]->setText(Q("Z(Generator)=" + zText + "∠" +
                          engine::FixedFormat(1, SignedAngle(z)) + "°, r=" + engine::FixedFormat(3, engine::CMag(g)) +
                          "∠" + engine::FixedFormat(1, SignedAngle(g)) + "°"));
   recalculateLadder();

@@ -152,6 +152,8 @@ class TSDIAppForm : public ui::TSDIAppForm {
   bool generatorMark_ = false;
   bool visitedPage2_ = false;
   bool quietMessages_ = false;
+  bool typingBlockName_ = false;  // field 1 of a block is being typed
+  bool started_ = false;          // the first full calculation has run
   QString lastMessage_;
 
   // Shadows of the ini file's numbers.

@@ -11,6 +11,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "gammaplot/core/ladderediting.h"
 #include "gammaplot/ui/mainwindow.h"
 #include "ui/historylist.h"
@@ -201,6 +203,19 @@ void SParameterCommands::blockNameFinished() {
     w.statusBar()->showMessage(QStringLiteral("S-parameter file not read: ") + QString::fromStdString(name));
   }
   w.recalculateLadder();
+}
+
+void SParameterCommands::readPendingBlocks(int typing) {
+  Ladder& ladder = window_->editor_.ladder;
+  for (int k = 1; k <= std::clamp(ladder.count, 0, kMaxElements); ++k) {
+    SBlockValues& block = ladder.At(k).block;
+    if (k == typing || ladder.At(k).kind != ElementKind::SBlock || block.loaded || block.readFailed) continue;
+    if (LoadBlockTable(block)) continue;
+    QApplication::beep();
+    QApplication::beep();
+    window_->statusBar()->showMessage(QStringLiteral("S-parameter file not read: ") +
+                                      QString::fromStdString(block.fileName));
+  }
 }
 
 }  // namespace gammaplot

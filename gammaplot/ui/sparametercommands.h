@@ -58,6 +58,11 @@ class SParameterCommands : public QObject {
   void chooseBlockFile();
   // A block name typed into field 1 is read once the user has finished it.
   void blockNameFinished();
+  // Reads the file of every block of the ladder whose name changed since its
+  // last reading, except the block at `typing` (its name is still being
+  // typed; 0: none). A file that cannot be read beeps twice and is named on
+  // the status line; it is not tried again until its name changes.
+  void readPendingBlocks(int typing);
 
   // Tests replace the platform's open dialog.
   void setFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }

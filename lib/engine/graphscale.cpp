@@ -99,7 +99,9 @@ double LowerLimit(double lo) {
   return Round125(lo * 1.001);
 }
 
-void AutoscaleAxis(GraphAxis& a, std::span<const double> values, double maxFactor) {
+// maxFactor lifts positive data off the top; headroom also keeps data at or
+// below zero off it (a curve on the frame edge would run along the frame).
+void AutoscaleAxis(GraphAxis& a, std::span<const double> values, double maxFactor, bool headroom) {
   const MinMax mm = GraphMinMax(values);
   if (!mm.valid) return;
   if (IsLog(a)) {
@@ -112,6 +114,10 @@ void AutoscaleAxis(GraphAxis& a, std::span<const double> values, double maxFacto
     // The factor lifts positive data off the top edge; negative data are
     // already strictly below their limit.
     double max = mm.max > 0 ? UpperLimit(mm.max * maxFactor) : UpperLimit(mm.max);
+    if (headroom) {
+      const double room = mm.max + 0.02 * (mm.max - min);
+      if (max < room) max = UpperLimit(room);
+    }
     if (max <= min) {
       // Flat data on zero: a symmetric unit range around it.
       min = -1;
@@ -229,6 +235,10 @@ double GraphPixelToY(const GraphState& g, int py) {
   return PixelToValue(g.y, py, g.frame.bottom, g.frame.top);
 }
 
+bool GraphWithinLimits(const GraphState& g, double x, double y) {
+  return x >= g.x.min && x <= g.x.max && y >= g.y.min && y <= g.y.max;
+}
+
 bool GraphInsideFrame(const GraphState& g, int px, int py) {
   return px > g.frame.left && px < g.frame.right && py > g.frame.top && py < g.frame.bottom;
 }
@@ -258,9 +268,9 @@ MinMax GraphMinMax(std::span<const double> values) {
   return mm;
 }
 
-void GraphAutoscaleX(GraphState& g, std::span<const double> xs) { AutoscaleAxis(g.x, xs, 1.0); }
+void GraphAutoscaleX(GraphState& g, std::span<const double> xs) { AutoscaleAxis(g.x, xs, 1.0, false); }
 
-void GraphAutoscaleY(GraphState& g, std::span<const double> ys) { AutoscaleAxis(g.y, ys, 1.001); }
+void GraphAutoscaleY(GraphState& g, std::span<const double> ys) { AutoscaleAxis(g.y, ys, 1.001, true); }
 
 void GraphAutoscaleXY(GraphState& g, std::span<const double> xs, std::span<const double> ys) {
   GraphAutoscaleX(g, xs);

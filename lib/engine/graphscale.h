@@ -60,6 +60,9 @@ double GraphPixelToX(const GraphState& g, int px);
 double GraphPixelToY(const GraphState& g, int py);
 
 bool GraphInsideFrame(const GraphState& g, int px, int py);
+// A value inside the axis limits or on them (drawn on the frame edge), as
+// opposed to one beyond them (mapped onto the edge).
+bool GraphWithinLimits(const GraphState& g, double x, double y);
 
 void GraphZoomIn(GraphState& g);
 void GraphZoomOut(GraphState& g);
@@ -72,7 +75,8 @@ struct MinMax {
 MinMax GraphMinMax(std::span<const double> values);
 
 // Fit an axis to the data. Non-finite values are ignored; no data leaves the
-// axis as it was. The resulting limits contain the data and max > min.
+// axis as it was. The resulting limits contain the data and max > min; on
+// the y axis the largest value also stays below the top.
 void GraphAutoscaleX(GraphState& g, std::span<const double> xs);
 void GraphAutoscaleY(GraphState& g, std::span<const double> ys);
 void GraphAutoscaleXY(GraphState& g, std::span<const double> xs, std::span<const double> ys);

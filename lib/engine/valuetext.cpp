@@ -110,7 +110,10 @@ std::string Field(double x, int w, int d) {
   if (std::isinf(x)) return PadLeft(x > 0 ? "\xE2\x88\x9E" : "-\xE2\x88\x9E", w);
   char buffer[400 + 256];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, d);
-  return PadLeft(std::string(buffer, result.ptr), w);
+  std::string text(buffer, result.ptr);
+  // A value that rounds to zero reads 0, not "-0.000".
+  if (text.front() == '-' && text.find_first_not_of("0.", 1) == std::string::npos) text.erase(0, 1);
+  return PadLeft(std::move(text), w);
 }
 
 // Scientific text for magnitudes beyond every prefix and suffix.

@@ -240,6 +240,14 @@ constexpr LevelMark kLevelMarks[] = {{1, "-1dB"}, {3, "-3dB"}};
 
 }  // namespace
 
+std::array<QRect, 2> LevelLabelBoxes(int right, int py1, int py3, QSize text1, QSize text3) {
+  const QRect one(QPoint(right - 21, py1 - 3 - text1.height()), text1);
+  QRect three(QPoint(right - 21, py3 - 3 - text3.height()), text3);
+  // On a tall y range the two lines lie closer than a line of text.
+  if (three.intersects(one)) three.moveTop(py3 + 3);
+  return {one, three};
+}
+
 void TFormVu::paintLevelLines(GraphCanvas& c) {
   const std::vector<double>* curve = levelCurve();
   if (!curve) return;
@@ -263,11 +271,14 @@ void TFormVu::paintLevelLabels(GraphCanvas& c) {
   const int to = engine::GraphXToPixel(g, g.x.max);
   const QFontMetrics fm(c.painter().font());
   c.GraphSetColour(Qt::black);
-  for (const auto& m : kLevelMarks) {
-    const int py = engine::GraphYToPixel(g, mm.max - m.below);
-    const QRect box(to - 21, py - 3 - fm.height(), fm.horizontalAdvance(m.text), fm.height());
-    c.painter().fillRect(box, Qt::white);
-    c.TextOut(box.left(), box.top(), m.text);
+  const auto size = [&fm](const char* text) { return QSize(fm.horizontalAdvance(text), fm.height()); };
+  const std::array<QRect, 2> boxes =
+      LevelLabelBoxes(to, engine::GraphYToPixel(g, mm.max - kLevelMarks[0].below),
+                      engine::GraphYToPixel(g, mm.max - kLevelMarks[1].below), size(kLevelMarks[0].text),
+                      size(kLevelMarks[1].text));
+  for (std::size_t k = 0; k < boxes.size(); ++k) {
+    c.painter().fillRect(boxes[k], Qt::white);
+    c.TextOut(boxes[k].left(), boxes[k].top(), kLevelMarks[k].text);
   }
 }
 

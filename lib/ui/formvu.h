@@ -5,6 +5,10 @@
 // 3 dB below it.
 #pragma once
 
+#include <QRect>
+#include <QSize>
+
+#include <array>
 #include <vector>
 
 #include "ui/graphwindow.h"
@@ -13,6 +17,11 @@ class QCheckBox;
 class QRadioButton;
 
 namespace ui {
+
+// Where the "-1dB" and "-3dB" labels go: 21 pixels left of the x maximum
+// `right`, 3 pixels above their lines at the rows py1 and py3, except that a
+// "-3dB" label that would overlap the "-1dB" one goes under its line.
+std::array<QRect, 2> LevelLabelBoxes(int right, int py1, int py3, QSize text1, QSize text3);
 
 class TFormVu : public GraphWindow {
   Q_OBJECT

@@ -193,7 +193,8 @@ void GraphCanvas::GraphCurve(std::span<const double> xs, std::span<const double>
   for (int i = 1; i <= n; ++i) {
     const QPoint next(engine::GraphXToPixel(g_, xs[i]), engine::GraphYToPixel(g_, ys[i]));
     // Points beyond the limits sit on the frame edge; the line resumes there.
-    if (engine::GraphInsideFrame(g_, next.x(), next.y())) painter_.drawLine(at, next);
+    // A point on a limit is drawn, so a curve along the top stays visible.
+    if (engine::GraphWithinLimits(g_, xs[i], ys[i])) painter_.drawLine(at, next);
     at = next;
   }
   painter_.setPen(saved);

@@ -478,12 +478,19 @@ void TSDIAppForm::updatePrintHint() {
   setHint(printAction_, info_.printHintPrefix + name);
 }
 
+QString CannotPrintMessage(const QString& target) {
+  return target.isEmpty() ? QStringLiteral("Cannot print: no printer is installed.")
+                          : QStringLiteral("Cannot print to ") + target;
+}
+
 void TSDIAppForm::printWindowTo(QPrinter& printer) {
   const QImage image = grab(QRect(0, menuBar()->height(), width(), height() - menuBar()->height())).toImage();
   QPainter painter;
   if (!painter.begin(&printer)) {
-    QMessageBox::warning(this, info_.title, QStringLiteral("Cannot print to ") + printer.printerName() +
-                                                printer.outputFileName());
+    // Name what was tried; without a printer there is no name to give.
+    const QString target =
+        printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName();
+    QMessageBox::warning(this, info_.title, CannotPrintMessage(target));
     return;
   }
   const QRect page = painter.viewport();

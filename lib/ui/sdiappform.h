@@ -71,6 +71,10 @@ class THilfeBox;
 class TSpinButton;
 class TSweepDlg;
 
+// The message of a print that could not start, naming the printer or file
+// tried (empty: there was none).
+QString CannotPrintMessage(const QString& target);
+
 struct LaunchItem {
   QString caption;     // menu caption, e.g. "&Voltage Divider"
   QString objectName;  // menu item name

@@ -186,6 +186,10 @@ TEST(GraphAutoscale, LinearLimitsHoldTheData) {
       {"all negative -30 .. -5", {-30, -12, -5}, -50, -4, -20},
       {"mixed sign", {-3.2, 1, 5}, -5, 6, 0},
       {"half minimum holds", {-4.5, 2}, -5, 3, 0},          // Round125(-2.25) = -5 reaches below
+      // At least 2 % of the span stays above the data, rounded outward:
+      // CeilOneDigit(0 + 0.02·50) = 1.
+      {"return loss reaching -1e-10 dB", {-40, -1e-10}, -50, 1, -20},
+      {"gain flat at 0 dB, return loss below", {-40, 0}, -50, 1, -20},
   };
   for (const auto& c : cases) {
     GraphState g = Linear();
@@ -199,6 +203,7 @@ TEST(GraphAutoscale, LinearLimitsHoldTheData) {
 
 TEST(GraphAutoscale, PropertiesOverManyShapes) {
   const std::vector<std::vector<double>> shapes = {
+      {-40, -1e-10}, {-40, 0}, {-0.03, -0.01}, {-10, -5},
       {0}, {0, 0, 0}, {-3.2, -3.0}, {-3.0, -3.0}, {5}, {-5}, {1e-9, 2e-9}, {-1e9, 1e9},
       {-0.999, -0.5}, {-2.999, -2.9}, {0, 0.3}, {-1.5, 2}, {99.9, 100}, {-100, -99.9}, {-40, 12.5},
   };
@@ -211,6 +216,8 @@ TEST(GraphAutoscale, PropertiesOverManyShapes) {
       SCOPED_TRACE(testing::Message() << (alongY ? "y " : "x ") << mm.min << " .. " << mm.max);
       EXPECT_LE(a.min, mm.min);
       EXPECT_GE(a.max, mm.max);
+      // A curve never runs along the top of the frame.
+      if (alongY) EXPECT_GE(a.max - mm.max, 0.02 * (mm.max - a.min));
       EXPECT_LT(a.min, a.max);
       EXPECT_GT(a.step, 0);
       EXPECT_GE(a.origin, a.min);

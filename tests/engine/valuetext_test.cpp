@@ -104,6 +104,10 @@ TEST(Formatters, MatchTheDisplayedTexts) {
       {SpiceFormat(0), "0.0"},
       {FixedFormat(2, -45), "-45.00"},
       {FixedFormat(0, 3.7), "4"},
+      {FixedFormat(3, -1e-5), "0.000"},  // a negative value that rounds to zero reads 0
+      {FixedFormat(1, -0.0), "0.0"},
+      {FixedFormat(2, -0.006), "-0.01"},
+      {FieldFormat(7, 4, -6e-17), " 0.0000"},
       {FieldFormat(8, 3, 3.14159), "   3.142"},
       {FieldFormat(2, 1, 1234.5), "1234.5"},
   };

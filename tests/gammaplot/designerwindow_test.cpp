@@ -18,6 +18,7 @@
 #include "gammaplot/ui/circuitstrip.h"
 #include "gammaplot/ui/mainwindow.h"
 #include "engine/valuetext.h"
+#include "ui/aboutbox.h"
 #include "ui/spinbutton.h"
 
 namespace gammaplot {
@@ -208,6 +209,57 @@ TEST(PositionDialog, RangeAndDescription) {
   dlg.spin()->setValue(1);
   EXPECT_EQ(text->text(), "now directly after the generator");
   EXPECT_EQ(dlg.position(), 0);  // not accepted
+}
+
+// The names the program shows: window caption, message-box title, the
+// information box and the splash (both built from the same record).
+TEST_F(DesignerWindow, TitlesNameTheProgram) {
+  EXPECT_EQ(window.windowTitle(), "Smith Diagram and Mixed Series and Parallel Connections");
+  EXPECT_EQ(window.info().title, "Smith Diagram & Mixed Series/Parallel Connections");
+  ui::TAboutBox about(&window, window.info());
+  EXPECT_EQ(about.findChild<QLabel*>("ProductName")->text(), "Smith Diagram and Mixed Series and Parallel Connections");
+  EXPECT_EQ(about.findChild<QLabel*>("Version")->text(), "Version 1.15");
+  for (const QWidget* w : QApplication::allWidgets()) {
+    EXPECT_FALSE(w->windowTitle().contains("Smith Chart Designer")) << w->objectName().toStdString();
+  }
+}
+
+// A full recalculation ("OK", "Make calculations") changes neither the label
+// under the strip, which only loading and interchanging set, nor page 1's
+// impedance typed since the start.
+TEST_F(DesignerWindow, FullRecalculationKeepsTheLoadedLabelAndPageOne) {
+  ASSERT_TRUE(window.OpenCircuitFileHook(QStringLiteral(GAMMAPLOT_TEST_DATA "/lmatch.gpc")));
+  const QString loaded = find<QLabel>("VertauschtLabel")->text();
+  ASSERT_TRUE(loaded.startsWith("Circuit loaded from ")) << loaded.toStdString();
+  window.setCurrentPage(0);
+  type("ReZEingabe", "30");
+  type("ImZEingabe", "-40");
+  window.setCurrentPage(1);
+  click("OKBtn");
+  click("SpeedButtonBerechnen");
+  EXPECT_EQ(find<QLabel>("VertauschtLabel")->text(), loaded);
+  EXPECT_EQ(engine::CToCartesian(window.impedancePage().z).a, 30);
+  EXPECT_EQ(engine::CToCartesian(window.impedancePage().z).b, -40);
+  click("VertauschenBtn");
+  EXPECT_EQ(find<QLabel>("VertauschtLabel")->text(), "Input and output have been interchanged");
+}
+
+// After loading the L-match (shunt C, series L at 100 MHz) "Jump to the end"
+// offers a new series inductor with its defaults: up(3/f) = 30 nH, 10 fF,
+// 100 mΩ; "Append block" appends exactly that.
+TEST_F(DesignerWindow, JumpToTheEndAfterLoadingOffersTheDefaults) {
+  ASSERT_TRUE(window.OpenCircuitFileHook(QStringLiteral(GAMMAPLOT_TEST_DATA "/lmatch.gpc")));
+  ASSERT_EQ(window.editor().ladder.count, 2);
+  click("EndeBtn");
+  EXPECT_EQ(window.editor().ladder.current, 3);
+  EXPECT_TRUE(find<QRadioButton>("Art1")->isChecked());
+  EXPECT_EQ(window.valueField(1)->text().trimmed(), "30.000n");
+  EXPECT_EQ(window.valueField(2)->text().trimmed(), "10.000f");
+  EXPECT_EQ(window.valueField(3)->text().trimmed(), "100.000m");
+  click("AnhaengenBtn");
+  ASSERT_EQ(window.editor().ladder.count, 3);
+  EXPECT_DOUBLE_EQ(window.editor().ladder.At(3).Lx, 3e-8);
+  EXPECT_TRUE(window.editor().ladder.At(3).series);
 }
 
 TEST(StartArguments, PageOrCircuitFile) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,32 @@ TEST_F(GainWindow, FollowsTheLadderWhileOpen) {
   ASSERT_EQ(form->curves().size(), 2u);
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Power Gain GT and Return Loss RL"));
   for (double y : form->curves()[1].y) ASSERT_LT(y, -40);
+}
+
+// After "Auto" a gain flat at 0 dB (the empty ladder) lies below the top
+// of the frame and its green line is drawn along the row of 0 dB.
+TEST_F(GainWindow, AutoscaleLeavesRoomAboveAndDrawsTheCurve) {
+  ui::TFormVu* form = OpenGain();
+  ASSERT_NE(form, nullptr);
+  window_.deleteAll();
+  form->findChild<QCheckBox*>(QStringLiteral("RLCheckBox"))->click();
+  windowdriver::Click(*form, "AutoBtn");
+  const auto& g = form->graph();
+  EXPECT_GT(g.y.max, 0);
+  const QImage image = form->image();
+  if (const char* folder = std::getenv("GAMMAPLOT_SCREENSHOTS")) image.save(QString::fromLocal8Bit(folder) + "/gain-auto.png");
+  const int row = engine::GraphYToPixel(g, 0);
+  int green = 0;
+  for (int x = g.frame.left + 1; x < g.frame.right; ++x) green += image.pixelColor(x, row) == QColor(0, 128, 0);
+  EXPECT_GT(green, (g.frame.right - g.frame.left) / 2) << "row " << row << " of " << g.frame.top << ".." << g.frame.bottom;
+
+  // With the top set to 0 dB by hand the curve lies on the frame's top edge
+  // and is still drawn there.
+  ASSERT_TRUE(form->applyAxisLimit(ui::AxisEnd::YMax, 0));
+  const QImage edge = form->image();
+  green = 0;
+  for (int x = g.frame.left + 1; x < g.frame.right; ++x) green += edge.pixelColor(x, g.frame.top) == QColor(0, 128, 0);
+  EXPECT_GT(green, (g.frame.right - g.frame.left) / 2);
 }
 
 TEST_F(GainWindow, InterchangeFromTheWindowTurnsTheLadder) {

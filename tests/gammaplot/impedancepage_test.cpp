@@ -124,3 +124,42 @@ TEST(ImpedancePage, AnglesShowBetweenMinusAndPlus180) {
 
 }  // namespace
 }  // namespace gammaplot
+
+namespace gammaplot {
+namespace {
+
+// Extreme impedances: a pure reactance has cos δ = 0 exactly, so no power
+// (not the 6e-17 of cos 90° in floating point), and an infinite Q; a pure
+// resistance an infinite tan δ. Numbers beyond the prefixes take the short
+// scientific form, three significant digits (hand values: Ls = X/ω).
+TEST(ImpedancePage, ExtremeValuesReadAsWholeShortTexts) {
+  const ImpedanceTexts reactance = MakeImpedanceTexts(PageWith(CMake(0, 100), 50, 1e6));
+  EXPECT_EQ(reactance.q, " \xE2\x88\x9E");
+  EXPECT_EQ(reactance.pEff, "   0.0000");
+  EXPECT_EQ(reactance.cosDelta, "  0.0000");
+  EXPECT_EQ(reactance.tanDelta, "   0.0000");
+
+  const ImpedanceTexts resistance = MakeImpedanceTexts(PageWith(CMake(1e12, 0), 50, 1e6));
+  EXPECT_EQ(resistance.tanDelta, " \xE2\x88\x9E");
+  EXPECT_EQ(resistance.q, "   0.0000");
+  // A negative resistance: sin δ is 0, not sin 180° = 1.2e-16.
+  EXPECT_EQ(MakeImpedanceTexts(PageWith(CMake(-50, 0), 50, 1e6)).pReac, "   0.0000");
+
+  // X = 1e12 Ω at 1 µHz: Ls = 1e12/(2π·1e-6) = 1.5915e17 H; Cs = 1/(1e12·ω) = 1.5915e-7 F.
+  const ImpedanceTexts huge = MakeImpedanceTexts(PageWith(CMake(1e-12, 1e12), 50, 1e-6));
+  EXPECT_EQ(huge.Ls, " 1.59E+17");
+  EXPECT_EQ(huge.Cs, " -159.155n");
+  // G = R/|Z|² = 1e-36 is below the 1e-20 floor: Q is infinite.
+  EXPECT_EQ(huge.q, " \xE2\x88\x9E");
+  // Y = 1e-18 − j1e-3 S typed as admittance: Q = |B|/G = 1e15, G above the floor.
+  ImpedancePage admittance;
+  admittance.y = CMake(1e-18, -1e-3);
+  UpdateImpedancePage(admittance, ImpedanceChange::YChanged);
+  EXPECT_EQ(MakeImpedanceTexts(admittance).q, " 1.00E+15");
+
+  // A tan δ beyond four decimals in eight characters: G/|B| = R/|X| = 1e5.
+  EXPECT_EQ(MakeImpedanceTexts(PageWith(CMake(1e6, 10), 50, 1e6)).tanDelta, " 1.00E+05");
+}
+
+}  // namespace
+}  // namespace gammaplot

@@ -160,6 +160,35 @@ TEST(LadderEditing, BufferCopyCutReplaceInsert) {
   EXPECT_FALSE(ReplaceFromBuffer(empty));
 }
 
+// The inputs at N + 1 are the user's own or the new-element defaults, never
+// a slot nobody filled: inserting the buffer before them carries them along,
+// and a circuit just read offers the defaults (Capacitor: up(1/(300·f)) =
+// 4 pF at 1 GHz, 100 pH, 0.1 Ω; a series inductor: up(3/f) = 3 nH).
+TEST(LadderEditing, NewElementInputsAreTheUsersOrTheDefaults) {
+  LadderEditor e = WithResistors(2);
+  e.ladder.At(3) = Element(ElementKind::Resistor, true, 47);  // typed, not yet appended
+  e.ladder.current = 1;
+  CopyToBuffer(e);
+  EXPECT_EQ(InsertFromBuffer(e), "");
+  JumpToEnd(e);
+  EXPECT_EQ(e.ladder.current, 4);
+  EXPECT_DOUBLE_EQ(CurrentInputs(e).Rx, 47);
+
+  LadderEditor read;
+  read.settings.f = 1e9;
+  OfferNewElement(read);  // an empty ladder: a series capacitor
+  EXPECT_EQ(read.ladder.At(1).kind, ElementKind::Capacitor);
+  EXPECT_TRUE(read.ladder.At(1).series);
+  EXPECT_DOUBLE_EQ(read.ladder.At(1).Cx, 4e-12);
+  EXPECT_DOUBLE_EQ(read.ladder.At(1).Lx, 1e-10);
+  EXPECT_DOUBLE_EQ(read.ladder.At(1).Rx, 0.1);
+  read.ladder.At(1) = Element(ElementKind::Inductor, true, 1);
+  read.ladder.count = 1;
+  OfferNewElement(read);
+  EXPECT_EQ(read.ladder.At(2).kind, ElementKind::Inductor);
+  EXPECT_DOUBLE_EQ(read.ladder.At(2).Lx, 3e-9);
+}
+
 TEST(LadderEditing, InterchangeReversesAndLeavesTheMiddle) {
   LadderEditor e = WithResistors(5);
   e.settings.RG = 100;

@@ -387,6 +387,20 @@ TEST(Frame, PrintWritesTheWindowImageToPdf) {
   EXPECT_GT(pdf.size(), 1000);
 }
 
+// A print that cannot start names its target, or says that there is none.
+TEST(Frame, PrintFailureNamesThePrinterOrItsAbsence) {
+  TestForm form;
+  QTemporaryDir dir;
+  QPrinter file;
+  file.setOutputFormat(QPrinter::PdfFormat);
+  file.setOutputFileName(dir.filePath("missing/folder/window.pdf"));
+  EXPECT_EQ(TextOfModalBox([&] { form.printWindowTo(file); }),
+            "Cannot print to " + dir.filePath("missing/folder/window.pdf"));
+  // Without any printer there is no name to give.
+  EXPECT_EQ(ui::CannotPrintMessage({}), "Cannot print: no printer is installed.");
+  EXPECT_EQ(ui::CannotPrintMessage("lp0"), "Cannot print to lp0");
+}
+
 TEST(Frame, CopyPutsTheClientAreaOnTheClipboard) {
   TestForm form;
   form.show();

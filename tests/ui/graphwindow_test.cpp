@@ -101,6 +101,20 @@ TEST(GraphWindow, OpensWithTheAxesOfItsDesignFrequency) {
   EXPECT_EQ(g.w.image().size(), g.view()->size());
 }
 
+// With ymax = 100 over 300 pixels the −1 dB and −3 dB lines lie about six
+// pixels apart, closer than a text line of 14: the "-3dB" label goes under
+// its line; far apart, both sit 3 pixels above their lines.
+TEST(GraphWindow, LevelLabelsNeverOverlap) {
+  const QSize text(30, 14);
+  const auto close = ui::LevelLabelBoxes(500, 100, 106, text, text);
+  EXPECT_FALSE(close[0].intersects(close[1]));
+  EXPECT_EQ(close[0].bottom() + 1, 97);
+  EXPECT_EQ(close[1].top(), 109);
+  const auto apart = ui::LevelLabelBoxes(500, 100, 160, text, text);
+  EXPECT_EQ(apart[1].bottom() + 1, 157);
+  EXPECT_EQ(apart[0].left(), 479);
+}
+
 TEST(GraphWindow, DotsButtonCyclesLineCrossesBars) {
   GainWindow g;
   const QColor markerBlue(0, 0, 255), barRed(255, 0, 0), lineGreen(0, 128, 0);
