@@ -18,6 +18,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/twoport.h"
@@ -36,6 +37,7 @@ inline constexpr double kMaxFrequencyMultiplier = 1e9;
 struct SparPoint {
   double f = 0;  // Hz
   ScatterParams s;
+  int line = 0;  // where in the file the point stands
 };
 using SparTable = std::vector<SparPoint>;
 
@@ -74,6 +76,10 @@ struct SparReadResult {
 
 // Every point of the file; the table is replaced only on success.
 SparReadResult ReadTwoPortTable(const std::string& fileName, const SparReadSettings& settings, SparTable& table);
+
+// The same from the file's bytes held in memory; fileName names it in messages.
+SparReadResult ParseTwoPortTable(const std::string& fileName, std::string_view bytes, const SparReadSettings& settings,
+                                 SparTable& table);
 
 // The n-th data line (1-based; beyond the last data line the last, below 1
 // the first) into state.S and f, after the point hook. state and f are left

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/complex.h"
+#include "engine/textfile.h"
 #include "gammaplot/core/circuitfile.h"
 #include "gammaplot/core/ladder.h"
 #include "velmor/core/commandline.h"
@@ -25,6 +26,14 @@ void AppendNumber(std::string& line, double x) {
 void AppendComplex(std::string& line, engine::Complex z) {
   AppendNumber(line, engine::CRe(z));
   AppendNumber(line, engine::CIm(z));
+}
+
+bool IsFinite(const gammaplot::LadderResult& r) {
+  const engine::Complex values[] = {r.S.S11, r.S.S21, r.S.S12, r.S.S22, r.Z[static_cast<std::size_t>(r.count)]};
+  for (const engine::Complex& z : values) {
+    if (!std::isfinite(engine::CRe(z)) || !std::isfinite(engine::CIm(z))) return false;
+  }
+  return std::isfinite(10 * std::log10(r.GT));
 }
 
 }  // namespace
@@ -56,7 +65,8 @@ int RunSweep(const SweepOptions& options, std::ostream& out, std::ostream& err) 
     gammaplot::LadderElement& e = ladder.At(k);
     if (e.kind == gammaplot::ElementKind::SBlock && !gammaplot::LoadBlockTable(e.block)) {
       // A block that cannot be read would silently become a through connection.
-      err << "velmor: " << options.file << ": [Element" << k << "] Datei: " << gammaplot::BlockFilePath(e.block)
+      err << "velmor: " << engine::PrintableText(options.file) << ": [Element" << k
+          << "] Datei: " << engine::PrintableText(gammaplot::BlockFilePath(e.block))
           << " cannot be read as an S-parameter file of at least two points\n";
       return kExitError;
     }
@@ -74,6 +84,12 @@ int RunSweep(const SweepOptions& options, std::ostream& out, std::ostream& err) 
   for (std::int64_t i = 0; i < options.points; ++i) {
     settings.f = SweepFrequency(options, i);
     const gammaplot::LadderResult r = gammaplot::EvaluateLadder(ladder, settings, zg);
+    if (!IsFinite(r)) {
+      out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+      err << "velmor: " << engine::PrintableText(options.file) << ": the circuit's response at " << settings.f
+          << " Hz is not finite\n";
+      return kExitError;
+    }
     char first[32];
     buffer.append(first, std::to_chars(first, first + sizeof first, settings.f).ptr);
     AppendComplex(buffer, r.S.S11);
