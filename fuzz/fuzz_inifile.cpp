@@ -15,11 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine::IniFile ini = engine::IniFile::Parse(bytes);
   const std::string once = ini.Serialize();
   // What was written reads back to the same text. Not checked for cp1252
-  // bytes that also form valid UTF-8 ("Ã©"), or begin with the bytes of a
-  // UTF-8 byte order mark ("ï»¿"): the tolerant reader takes those as UTF-8,
-  // a known limit of reading both encodings without a marker.
+  // bytes that also form valid UTF-8 ("Ã©"), or that begin with the bytes of
+  // a byte order mark ("ï»¿", "ÿþ", "þÿ"): the tolerant reader takes those as
+  // UTF-8 or UTF-16, a known limit of reading several encodings without a
+  // marker of their own.
   const bool ascii = std::all_of(once.begin(), once.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  const bool ambiguous = once.starts_with("\xEF\xBB\xBF") || (!ascii && engine::IsValidUtf8(once));
+  const bool ambiguous = once.starts_with("\xEF\xBB\xBF") || once.starts_with("\xFF\xFE") || once.starts_with("\xFE\xFF") || (!ascii && engine::IsValidUtf8(once));
   if (!ambiguous && engine::IniFile::Parse(once).Serialize() != once) std::abort();
 
   for (const std::string& section : ini.Sections()) {
