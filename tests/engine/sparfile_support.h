@@ -10,9 +10,10 @@
 
 namespace engine::test {
 
-// A fixture under tests/engine/data, found beside this header.
+// A fixture under tests/engine/data. The folder comes from the build, not
+// from __FILE__, which a compiler cache may have made relative.
 inline std::string DataFile(const std::string& name) {
-  return (std::filesystem::path(__FILE__).parent_path() / "data" / name).string();
+  return (std::filesystem::path(ENGINE_TEST_DATA) / name).string();
 }
 
 // A fresh folder under the system's temporary folder, removed with its contents.

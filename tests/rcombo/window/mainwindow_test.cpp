@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <ostream>
 
 #include <gtest/gtest.h>
@@ -379,6 +384,48 @@ TEST(RcomboWindow, IniRoundTrip) {
   TSDIAppForm fresh;
   EXPECT_EQ(Shown(fresh, "X1Eingabe"), "1.000k");
   EXPECT_EQ(Shown(fresh, "CaEingabe"), "1.000n");
+}
+
+// rcombo keeps its own keys beside the frame's, in a second write of the
+// same file: an unreadable ini is said once at start and left alone, and a
+// save the disk refuses (the file size limit binds root too) is said once.
+TEST(RcomboWindow, IniTroubleIsSaidOnce) {
+  QString path;
+  {
+    TSDIAppForm w;
+    path = w.iniPath();
+    w.close();
+  }
+  const QByteArray before = ReadFile(path);
+  ASSERT_FALSE(before.isEmpty());
+  {
+    MessageBoxes boxes;
+    TSDIAppForm w;
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    w.close();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(boxes.texts().size(), 1) << boxes.texts().join(" | ").toStdString();
+  }
+  EXPECT_EQ(ReadFile(path), before);
+
+  ASSERT_TRUE(QFile::remove(path));
+  ASSERT_TRUE(QDir().mkpath(path));
+  {
+    MessageBoxes boxes;
+    TSDIAppForm w;
+    ASSERT_EQ(boxes.texts().size(), 1);
+    EXPECT_TRUE(boxes.texts()[0].contains(path)) << boxes.texts()[0].toStdString();
+    w.close();
+    EXPECT_EQ(boxes.texts().size(), 1);
+  }
+  EXPECT_TRUE(QFileInfo(path).isDir());
+  QDir(path).removeRecursively();
 }
 
 }  // namespace
