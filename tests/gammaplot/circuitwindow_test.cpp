@@ -393,5 +393,23 @@ TEST_F(CircuitWindow, ABadKeyInTheIniCostsOnlyThatKey) {
   EXPECT_EQ(Label(*w), QStringLiteral("Circuit loaded from INI file"));
 }
 
+// A stored S-parameter block whose file fails to read (here /proc/self/mem,
+// which opens but cannot be read) used to end every start with an uncaught
+// exception; the window now starts with the block as a through connection.
+TEST_F(CircuitWindow, AStoredBlockWhoseFileFailsToReadStillStarts) {
+  QDir().mkpath(QFileInfo(config_.iniPath()).path());
+  {
+    QFile f(config_.iniPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Variablen]\r\nZo= 50\r\nRG= 50\r\nf= 1G\r\nElemente=1\r\n"
+            "[Element1]\r\nAnordnung=series\r\nTyp=Sij\r\nDatei=/proc/self/mem\r\nSPM-Typ=1\r\n");
+  }
+  windowdriver::MessageBoxes boxes;
+  auto w = Open();
+  ASSERT_EQ(w->editor().ladder.count, 1);
+  EXPECT_EQ(w->editor().ladder.At(1).kind, ElementKind::SBlock);
+  EXPECT_FALSE(w->editor().ladder.At(1).block.loaded);
+}
+
 }  // namespace
 }  // namespace gammaplot
