@@ -310,12 +310,12 @@ LadderElement ReadElement(KeyReader& reader, int position, double ladderF, const
   const std::string section = ElementSection(position);
   LadderElement e;
   if (!HasSection(ini, section)) {
-    if (reader.Repairs()) {
-      reader.Note("section [" + section + "] is missing; the element is read as a resistor of 50 ohm");
-    } else {
+    if (!reader.Repairs()) {
       reader.Fail("section [" + section + "] is missing");
+      return e;
     }
-    return e;
+    // Read on: every key is missing, so the element takes the defaults.
+    reader.Note("section [" + section + "] is missing; the element is read as a series resistor of 50 ohm");
   }
   e.series = ini.ReadString(section, "Anordnung", "series") == "series";
   e.constant = ini.ReadString(section, "Optimierung", "nein") == "nein";

@@ -495,6 +495,19 @@ TEST(LastCircuit, MoreThanTenElementsAreCutToTenWithANote) {
   EXPECT_NE(r.notes[0].find("gammaplot.ini: [Variablen] Elemente=11 is more than 10 and is read as 10"),
             std::string::npos)
       << r.notes[0];
+
+  // A section that is missing altogether gives the element of a section
+  // without keys: a series resistor of 50 Ω (the reader's defaults).
+  const CircuitReadResult gap = GetLastCircuit(
+      engine::IniFile::Parse(Lines({"[Variablen]", "Elemente=2", "[Element1]", "Typ=C", "Cx=  4.70p"})), Current());
+  ASSERT_TRUE(gap.ok) << gap.message;
+  ASSERT_EQ(gap.circuit.ladder.count, 2);
+  EXPECT_EQ(gap.circuit.ladder.At(1).Cx, 4.7e-12);
+  EXPECT_EQ(gap.circuit.ladder.At(2).kind, ElementKind::Resistor);
+  EXPECT_TRUE(gap.circuit.ladder.At(2).series);
+  EXPECT_EQ(gap.circuit.ladder.At(2).Rx, 50);
+  ASSERT_EQ(gap.notes.size(), 1u);
+  EXPECT_NE(gap.notes[0].find("gammaplot.ini: section [Element2] is missing"), std::string::npos) << gap.notes[0];
 }
 
 }  // namespace
