@@ -10,7 +10,9 @@
 // A Touchstone option line ("# GHz S RI R 50") presets the format and the
 // multiplier when the caller leaves them unset, and gives the reference
 // impedance. A fault names the file and the line, and the caller's table or
-// state is left as it was.
+// state is left as it was. Faults include a frequency that is not finite,
+// positive and rising (a token such as "1e400" or "nan" is named), and a
+// magnitude above 1e6 (120 dB). Only a regular file is read (see textfile.h).
 #pragma once
 
 #include <cstddef>
