@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/textfile.h"
 #include "engine/texthelpers.h"
 #include "engine/valuetext.h"
 #include "gammaplot/core/entryranges.h"
@@ -205,10 +206,18 @@ bool HasSection(const IniFile& ini, std::string_view name) {
   return false;
 }
 
+// How a value that cannot be used is met: a circuit file the user opens is
+// refused with a message (the circuit in memory stays); the program's own
+// ini is repaired key by key, so one bad key never costs the whole circuit.
+enum class BadValues { Refuse, Repair };
+
 // Reads keys of one file, collecting the first fault and the notes.
 class KeyReader {
  public:
-  KeyReader(const IniFile& ini, std::string_view fileName) : ini_(ini), fileName_(fileName) {}
+  KeyReader(const IniFile& ini, std::string_view fileName, BadValues bad = BadValues::Refuse)
+      : ini_(ini), fileName_(engine::PrintableText(fileName)), bad_(bad) {}
+
+  bool Repairs() const { return bad_ == BadValues::Repair; }
 
   bool Failed() const { return !message_.empty(); }
   const std::string& Message() const { return message_; }
@@ -225,7 +234,12 @@ class KeyReader {
     const std::string text = ini_.ReadString(section, key, "");
     double value = 0;
     if (!ParseFileNumber(text, value)) {
-      Fail("[" + section + "] " + key + "=\"" + text + "\" is not a number");
+      if (Repairs()) {
+        Note("[" + section + "] " + key + "=\"" + engine::PrintableText(text) + "\" is not a number and is read as " +
+             engine::RoundTripText(fallback));
+      } else {
+        Fail("[" + section + "] " + key + "=\"" + engine::PrintableText(text) + "\" is not a number");
+      }
       return fallback;
     }
     const double clamped = ClampToRange(value, range);
@@ -238,22 +252,36 @@ class KeyReader {
     return Number(section, key, fallback, {-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()});
   }
 
-  // A whole number from lo to hi.
-  int Count(const std::string& section, const char* key, std::string_view fallback, int lo, int hi) {
+  // A whole number from lo to hi. A count above hi is cut to hi with a note
+  // (a file from elsewhere may hold more than this program can); anything
+  // else that is not a whole number in range is refused, or repaired to
+  // `repaired` when repairing.
+  int Count(const std::string& section, const char* key, std::string_view fallback, int lo, int hi, int repaired) {
     const std::string text = ini_.ReadString(section, key, fallback);
     double value = 0;
-    if (!ParseFileNumber(text, value) || value != std::floor(value) || value < lo || value > hi) {
-      Fail("[" + section + "] " + key + "=\"" + text + "\" is not a whole number from " + std::to_string(lo) +
-           " to " + std::to_string(hi));
+    const bool number = ParseFileNumber(text, value);
+    if (number && value == std::floor(value) && value >= lo && value <= hi) return static_cast<int>(value);
+    if (number && value > hi) {
+      Note("[" + section + "] " + key + "=" + engine::PrintableText(text) + " is more than " + std::to_string(hi) +
+           " and is read as " + std::to_string(hi));
+      return hi;
+    }
+    const std::string what = "[" + section + "] " + key + "=\"" + engine::PrintableText(text) +
+                             "\" is not a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+    if (!Repairs()) {
+      Fail(what);
       return lo;
     }
-    return static_cast<int>(value);
+    Note(what + " and is read as " + std::to_string(repaired));
+    return repaired;
   }
 
   void NoteClamped(const std::string& section, const std::string& key, const std::string& text, double read) {
-    notes_.push_back(fileName_ + ": [" + section + "] " + key + "=" + text +
-                     " lies outside its range and is read as " + engine::RoundTripText(read));
+    Note("[" + section + "] " + key + "=" + engine::PrintableText(text) + " lies outside its range and is read as " +
+         engine::RoundTripText(read));
   }
+
+  void Note(const std::string& what) { notes_.push_back(fileName_ + ": " + what); }
 
   const IniFile& Ini() const { return ini_; }
   const std::string& FileName() const { return fileName_; }
@@ -263,22 +291,37 @@ class KeyReader {
   std::string fileName_;
   std::string message_;
   std::vector<std::string> notes_;
+  BadValues bad_;
 };
+
+// The number format of a block's file, 1 to 3; another code is read as 1
+// with a note, as the reader's default.
+int SpmTyp(KeyReader& reader, const std::string& section) {
+  const std::string text = reader.Ini().ReadString(section, "SPM-Typ", "1");
+  double value = 0;
+  if (ParseFileNumber(text, value) && (value == 1 || value == 2 || value == 3)) return static_cast<int>(value);
+  reader.Note("[" + section + "] SPM-Typ=" + engine::PrintableText(text) +
+              " is not a format code from 1 to 3 and is read as 1 (magnitude and angle)");
+  return 1;
+}
 
 LadderElement ReadElement(KeyReader& reader, int position, double ladderF, const std::string& blockFolder) {
   const IniFile& ini = reader.Ini();
   const std::string section = ElementSection(position);
   LadderElement e;
   if (!HasSection(ini, section)) {
-    reader.Fail("section [" + section + "] is missing");
-    return e;
+    if (!reader.Repairs()) {
+      reader.Fail("section [" + section + "] is missing");
+      return e;
+    }
+    // Read on: every key is missing, so the element takes the defaults.
+    reader.Note("section [" + section + "] is missing; the element is read as a series resistor of 50 ohm");
   }
   e.series = ini.ReadString(section, "Anordnung", "series") == "series";
   e.constant = ini.ReadString(section, "Optimierung", "nein") == "nein";
   const std::string typ = ini.ReadString(section, "Typ", "R");
   if (!KindFromTyp(typ, e.kind, e.line.open)) {
-    reader.Notes().push_back(reader.FileName() + ": [" + section + "] Typ=" + typ +
-                             " is not an element type and is read as R");
+    reader.Note("[" + section + "] Typ=" + engine::PrintableText(typ) + " is not an element type and is read as R");
   }
   for (const ValueKey& key : KeysOf(e.kind)) {
     const double fallback = std::isnan(key.fallback) ? ladderF : key.fallback;
@@ -287,7 +330,7 @@ LadderElement ReadElement(KeyReader& reader, int position, double ladderF, const
   if (e.kind == ElementKind::SBlock) {
     SetBlockFileName(e.block, ini.ReadString(section, "Datei", "*.spm"));
     e.block.folder = blockFolder;
-    e.block.format = static_cast<engine::SparFormat>(reader.Count(section, "SPM-Typ", "1", 1, 3));
+    e.block.format = static_cast<engine::SparFormat>(SpmTyp(reader, section));
   }
 
   // Every value inside its entry range, with a note for each one moved.
@@ -328,21 +371,14 @@ struct LoadedFile {
 
 LoadedFile LoadCircuitFile(const std::string& path) {
   LoadedFile loaded;
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  if (!fs::exists(status)) {
-    loaded.message = path + ": no such file";
-  } else if (!fs::is_regular_file(status)) {
-    loaded.message = path + ": not a regular file";
-  } else {
-    engine::IniLoadResult read = engine::LoadIniFile(path);
-    if (!read.error.empty()) {
-      loaded.message = read.error;
-    } else if (!HasSection(read.ini, kVariablen)) {
-      loaded.message = path + ": not a circuit file (no section [Variablen])";
-    } else {
-      loaded.ini = std::move(read.ini);
-    }
+  engine::FileReadResult read = engine::ReadRegularFile(path);
+  if (!read.error.empty()) {
+    loaded.message = read.error;
+    return loaded;
+  }
+  loaded.ini = IniFile::Parse(read.bytes);
+  if (!HasSection(loaded.ini, kVariablen)) {
+    loaded.message = engine::PrintableText(path) + ": not a circuit file (no section [Variablen])";
   }
   return loaded;
 }
@@ -378,13 +414,16 @@ void PutCircuit(IniFile& ini, const Ladder& ladder, const LadderSettings& rawSet
   for (int k = 1; k <= count; ++k) PutElement(ini, k, ladder.At(k), blockFolder);
 }
 
-CircuitReadResult GetCircuit(const IniFile& ini, const Circuit& current, std::string_view fileName,
-                             std::string_view elementCountDefault, const std::string& blockFolder) {
+namespace {
+
+CircuitReadResult ReadCircuitKeys(const IniFile& ini, const Circuit& current, std::string_view fileName,
+                                  std::string_view elementCountDefault, const std::string& blockFolder,
+                                  BadValues bad) {
   CircuitReadResult result;
   result.circuit = current;
-  KeyReader reader(ini, fileName);
+  KeyReader reader(ini, fileName, bad);
   if (!HasSection(ini, kVariablen)) {
-    result.message = std::string(fileName) + ": not a circuit file (no section [Variablen])";
+    result.message = engine::PrintableText(fileName) + ": not a circuit file (no section [Variablen])";
     return result;
   }
 
@@ -398,7 +437,7 @@ CircuitReadResult GetCircuit(const IniFile& ini, const Circuit& current, std::st
   s.f = reader.Number(kVariablen, "f", ClampToRange(current.settings.f, kFrequencyRange), kFrequencyRange);
   s.ereff = reader.Number(kVariablen, "ereff", ClampToRange(current.settings.ereff, kEreffRange), kEreffRange);
   read.ladder.interchanged = ini.ReadString(kVariablen, "Schaltung vertauscht", "Nein") == "Ja";
-  const int count = reader.Count(kVariablen, "Elemente", elementCountDefault, 0, kMaxElements);
+  const int count = reader.Count(kVariablen, "Elemente", elementCountDefault, 0, kMaxElements, 0);
 
   for (int k = 1; k <= count && !reader.Failed(); ++k) {
     read.ladder.At(k) = ReadElement(reader, k, s.f, blockFolder);
@@ -415,15 +454,18 @@ CircuitReadResult GetCircuit(const IniFile& ini, const Circuit& current, std::st
   return result;
 }
 
+}  // namespace
+
+CircuitReadResult GetCircuit(const IniFile& ini, const Circuit& current, std::string_view fileName,
+                             std::string_view elementCountDefault, const std::string& blockFolder) {
+  return ReadCircuitKeys(ini, current, fileName, elementCountDefault, blockFolder, BadValues::Refuse);
+}
+
 std::string WriteCircuit(const std::string& path, const Ladder& ladder, const LadderSettings& settings) {
-  IniFile ini;
-  std::error_code error;
-  if (fs::exists(path, error)) {
-    if (!fs::is_regular_file(path, error)) return path + ": not a regular file";
-    engine::IniLoadResult existing = engine::LoadIniFile(path);
-    if (!existing.error.empty()) return existing.error;
-    ini = std::move(existing.ini);
-  }
+  // The file's other keys are kept, so one that cannot be read is not replaced.
+  engine::IniLoadResult existing = engine::LoadIniFile(path);
+  if (!existing.error.empty()) return existing.error;
+  IniFile ini = std::move(existing.ini);
   PutCircuit(ini, ladder, settings, FolderOf(path));
   return engine::SaveIniFile(ini, path);
 }
@@ -456,7 +498,7 @@ CircuitAppendResult AppendCircuit(const std::string& path, const Circuit& curren
   Circuit joined = current;
   joined.settings.ereff =
       reader.Number(kVariablen, "ereff", ClampToRange(current.settings.ereff, kEreffRange), kEreffRange);
-  const int count = reader.Count(kVariablen, "Elemente", "1", 0, kMaxElements);
+  const int count = reader.Count(kVariablen, "Elemente", "1", 0, kMaxElements, 0);
   const int take = std::min(count, kMaxElements - have);
   const std::string folder = FolderOf(path);
   for (int k = 1; k <= take && !reader.Failed(); ++k) {
@@ -491,7 +533,7 @@ CircuitReadResult GetLastCircuit(const IniFile& ini, const Circuit& current) {
     result.circuit = StartupCircuit();
     return result;
   }
-  return GetCircuit(ini, current, "gammaplot.ini", "0", std::string());
+  return ReadCircuitKeys(ini, current, "gammaplot.ini", "0", std::string(), BadValues::Repair);
 }
 
 Circuit StartupCircuit() {

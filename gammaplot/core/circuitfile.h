@@ -75,7 +75,9 @@ std::string WriteCircuit(const std::string& path, const Ladder& ladder, const La
 
 // Reads a circuit file into a new record; current gives the defaults of
 // missing keys, the settings the file does not hold and the position. The
-// position becomes min(N, current position), at least 1.
+// position becomes min(N, current position), at least 1. A count of
+// elements above 10 is read as 10 with a note; text that is no number is
+// refused.
 CircuitReadResult ReadCircuit(const std::string& path, const Circuit& current);
 
 // Appends the file's elements after the current ones (ereff is taken from
@@ -86,7 +88,8 @@ CircuitAppendResult AppendCircuit(const std::string& path, const Circuit& curren
 // The last circuit in the program's ini file "gammaplot.ini" (section
 // "Variablen" shared with the window's other keys). Reading an ini without
 // the keys gives no elements; a program without an ini file starts with
-// StartupCircuit().
+// StartupCircuit(). A bad key of the ini is repaired on its own (defaulted
+// or limited, with a note naming the file and key); the rest is kept.
 void PutLastCircuit(engine::IniFile& ini, const Circuit& circuit);
 CircuitReadResult GetLastCircuit(const engine::IniFile& ini, const Circuit& current);
 

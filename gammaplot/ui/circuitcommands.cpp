@@ -118,9 +118,8 @@ void CircuitCommands::Start() {
   // window stays when there is none or it cannot be used.
   const engine::IniLoadResult loaded = engine::LoadIniFile(engine::ConfigFilePath(kIniName));
   bool fromIni = false;
-  if (!loaded.error.empty()) {
-    w.message(Q(loaded.error));
-  } else if (loaded.exists) {
+  // An ini that cannot be read is reported by the frame when it reads it.
+  if (loaded.error.empty() && loaded.exists) {
     w.chartOptions_ = GetChartOptions(loaded.ini, w.chartOptions_);
     w.zChart_->setChecked(w.chartOptions_.zChart);
     w.yChart_->setChecked(w.chartOptions_.yChart);
@@ -140,8 +139,10 @@ void CircuitCommands::Start() {
 
 void CircuitCommands::SaveLastCircuit() {
   const std::string path = engine::ConfigFilePath(kIniName);
+  // A file that could not be read is never replaced, and a failed write of
+  // the frame's keys was reported already.
+  if (window_->iniUnusable()) return;
   engine::IniLoadResult loaded = engine::LoadIniFile(path);
-  // A file that could not be read is never replaced.
   if (!loaded.error.empty()) return;
   PutLastCircuit(loaded.ini, Current());
   PutChartOptions(loaded.ini, window_->chartOptions_);

@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,6 +15,7 @@
 
 #include "engine/atomicfile.h"
 #include "engine/codepage.h"
+#include "engine/textfile.h"
 #include "engine/valuetext.h"
 
 namespace engine {
@@ -44,7 +43,7 @@ std::string_view Trim(std::string_view s) {
 }  // namespace
 
 IniFile IniFile::Parse(std::string_view bytes) {
-  const std::string text = DecodeTextBytes(bytes);
+  const std::string text = NormaliseLineEnds(DecodeTextBytes(bytes));
 
   IniFile ini;
   ini.sections_.push_back(Section{});
@@ -53,7 +52,6 @@ IniFile IniFile::Parse(std::string_view bytes) {
     const auto end = rest.find('\n');
     std::string_view line = rest.substr(0, end);
     rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
     const std::string_view trimmed = Trim(line);
     if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.find(']') != std::string_view::npos) {
@@ -183,20 +181,14 @@ std::vector<std::string> IniFile::Keys(std::string_view section) const {
 
 IniLoadResult LoadIniFile(const std::string& path) {
   IniLoadResult result;
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return result;
-  result.exists = true;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    result.error = "cannot open " + path;
+  FileReadResult read = ReadRegularFile(path);
+  result.exists = read.exists;
+  if (!read.exists) return result;
+  if (!read.error.empty()) {
+    result.error = read.error;
     return result;
   }
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) {
-    result.error = "cannot read " + path;
-    return result;
-  }
-  result.ini = IniFile::Parse(bytes);
+  result.ini = IniFile::Parse(read.bytes);
   return result;
 }
 

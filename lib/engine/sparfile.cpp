@@ -1,6 +1,7 @@
 #include "engine/sparfile.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "engine/complex.h"
 #include "engine/numeric.h"
 #include "engine/sparfiletoken.h"
+#include "engine/textfile.h"
 
 namespace engine {
 
@@ -23,38 +25,35 @@ constexpr std::size_t kNoiseNumbers = 4;
 constexpr std::size_t kSNumbers = 8;
 
 bool LoadFile(const std::string& fileName, std::string& text, std::string& message) {
-  std::error_code error;
-  if (std::filesystem::is_directory(fileName, error)) {
-    message = fileName + ": is a folder, not an S-parameter file";
+  FileReadResult read = ReadRegularFile(fileName);
+  if (!read.error.empty()) {
+    message = read.error;
     return false;
   }
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) {
-    message = fileName + ": cannot be opened (" + std::strerror(errno) + ")";
-    return false;
-  }
-  // One read of the whole file; the line ends are rewritten only when the
-  // file has CRs or a byte order mark.
-  std::string raw;
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size >= 0) {
-    raw.resize(static_cast<std::size_t>(size));
-    in.read(raw.data(), size);
-    raw.resize(static_cast<std::size_t>(in.gcount()));
-  } else {  // not seekable (a pipe): read as it comes
-    in.clear();
-    raw.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  if (in.bad()) {
-    message = fileName + ": cannot be read";
-    return false;
-  }
-  const bool clean = raw.find('\r') == std::string::npos && !raw.starts_with("\xEF\xBB\xBF");
-  text = clean ? std::move(raw) : NormaliseLineEnds(raw);
+  text = std::move(read.bytes);
   return true;
 }
+
+// The text with "\n" line ends, rewritten (into `storage`) only when the
+// file has CRs or a byte order mark: most files are read without a copy.
+std::string_view WithLineFeeds(std::string_view bytes, std::string& storage) {
+  if (bytes.find('\r') == std::string_view::npos && !bytes.starts_with("\xEF\xBB\xBF")) return bytes;
+  storage = NormaliseLineEnds(bytes);
+  return storage;
+}
+
+// A token that is a number in form but not a usable value: "1e400", "nan",
+// "-inf". A word such as a column title is not.
+bool IsUnusableNumber(std::string_view token) {
+  if (token.size() > 1 && token[0] == '+') token.remove_prefix(1);
+  double value = 0;
+  const auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+  return end == token.data() + token.size() && !token.empty() && (ec != std::errc() || !std::isfinite(value));
+}
+
+// Magnitudes above this (120 dB) are no measured two-port and would carry
+// the analysis past the range of doubles.
+constexpr double kMaxMagnitude = 1e6;
 
 std::string Upper(std::string_view s) {
   std::string u(s);
@@ -158,6 +157,10 @@ class SparParser {
     for (;;) {
       const NumberToken token = ReadNumberToken(cursor_);
       if (token.endOfFile) return Finish();
+      if (token.skip && !token.comment && IsUnusableNumber(token.text)) {
+        Fail(token.line, "\"" + TokenForMessage(token.text) + "\" is not a usable frequency", cursor_.CurrentLine());
+        return Finish();
+      }
       if (token.skip) continue;  // a comment, or a word on a title line
       if (ReadDataLine(token, point)) return true;
       if (!result_.ok || done_) return Finish();
@@ -187,6 +190,7 @@ class SparParser {
     // The words are parsed where they stand; only the first eight are kept.
     const std::string_view rest = BeforeComment(cursor_.TakeRestOfLine());
     double numbers[kSNumbers] = {};
+    std::string_view words[kSNumbers];
     std::size_t wordCount = 0;
     for (std::size_t i = 0; i < rest.size();) {
       while (i < rest.size() && IsBlank(rest[i])) ++i;
@@ -199,7 +203,10 @@ class SparParser {
         Fail(token.line, TokenForMessage(word).insert(0, "\"") + "\" is not a number", line);
         return false;
       }
-      if (wordCount < kSNumbers) numbers[wordCount] = value;
+      if (wordCount < kSNumbers) {
+        numbers[wordCount] = value;
+        words[wordCount] = word;
+      }
       ++wordCount;
     }
 
@@ -213,12 +220,26 @@ class SparParser {
       Fail(token.line, "8 numbers expected after the frequency, " + std::to_string(wordCount) + " found", line);
       return false;
     }
+    if (!std::isfinite(f) || !(f > 0)) {
+      Fail(token.line, "the frequency \"" + TokenForMessage(token.text) + "\" is not a finite positive frequency", line);
+      return false;
+    }
     if (notRising) {
       Fail(token.line, "the frequency is not above the one before", line);
       return false;
     }
+    for (std::size_t i = 0; i < kSNumbers; i += 2) {
+      const double magnitude = result_.format == SparFormat::DecibelAngle ? Power(10, numbers[i] / 20)
+                               : result_.format == SparFormat::RealImaginary ? std::hypot(numbers[i], numbers[i + 1])
+                                                                             : std::fabs(numbers[i]);
+      if (!(magnitude <= kMaxMagnitude)) {
+        Fail(token.line, "\"" + TokenForMessage(words[i]) + "\" is beyond the largest magnitude, 1e6 (120 dB)", line);
+        return false;
+      }
+    }
 
     point.f = f;
+    point.line = token.line;
     point.s.S11 = PairToComplex(result_.format, numbers[0], numbers[1]);
     point.s.S21 = PairToComplex(result_.format, numbers[2], numbers[3]);
     point.s.S12 = PairToComplex(result_.format, numbers[4], numbers[5]);
@@ -240,7 +261,8 @@ class SparParser {
   void Fail(int line, const std::string& what, std::string_view lineText) {
     result_.ok = false;
     result_.line = line;
-    result_.message = fileName_ + ", line " + std::to_string(line) + ": " + what + ": " + Quoted(lineText);
+    result_.message =
+        PrintableText(fileName_) + ", line " + std::to_string(line) + ": " + what + ": " + Quoted(lineText);
   }
 
   const std::string& fileName_;
@@ -255,7 +277,7 @@ class SparParser {
 
 SparReadResult NoData(SparReadResult result, const std::string& fileName) {
   result.ok = false;
-  result.message = fileName + ": no S-parameter data lines found";
+  result.message = PrintableText(fileName) + ": no S-parameter data lines found";
   return result;
 }
 
@@ -265,8 +287,13 @@ SparReadResult ReadTwoPortTable(const std::string& fileName, const SparReadSetti
   SparReadResult failed;
   std::string text;
   if (!LoadFile(fileName, text, failed.message)) return failed;
+  return ParseTwoPortTable(fileName, text, settings, table);
+}
 
-  SparParser parser(fileName, text, settings);
+SparReadResult ParseTwoPortTable(const std::string& fileName, std::string_view bytes, const SparReadSettings& settings,
+                                 SparTable& table) {
+  std::string normalised;
+  SparParser parser(fileName, WithLineFeeds(bytes, normalised), settings);
   SparTable points;
   SparPoint point;
   while (parser.Next(point)) points.push_back(point);
@@ -286,7 +313,8 @@ SparReadResult ReadTwoPortPoint(const std::string& fileName, const SparReadSetti
   // The hook runs on the chosen point only.
   SparReadSettings withoutHook = settings;
   withoutHook.pointHook = nullptr;
-  SparParser parser(fileName, text, withoutHook);
+  std::string normalised;
+  SparParser parser(fileName, WithLineFeeds(text, normalised), withoutHook);
   SparPoint point, chosen;
   int read = 0;
   while (read < std::max(n, 1) && parser.Next(point)) {

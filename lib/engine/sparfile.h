@@ -10,7 +10,9 @@
 // A Touchstone option line ("# GHz S RI R 50") presets the format and the
 // multiplier when the caller leaves them unset, and gives the reference
 // impedance. A fault names the file and the line, and the caller's table or
-// state is left as it was.
+// state is left as it was. Faults include a frequency that is not finite,
+// positive and rising (a token such as "1e400" or "nan" is named), and a
+// magnitude above 1e6 (120 dB). Only a regular file is read (see textfile.h).
 #pragma once
 
 #include <cstddef>
@@ -18,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/twoport.h"
@@ -36,6 +39,7 @@ inline constexpr double kMaxFrequencyMultiplier = 1e9;
 struct SparPoint {
   double f = 0;  // Hz
   ScatterParams s;
+  int line = 0;  // where in the file the point stands
 };
 using SparTable = std::vector<SparPoint>;
 
@@ -74,6 +78,10 @@ struct SparReadResult {
 
 // Every point of the file; the table is replaced only on success.
 SparReadResult ReadTwoPortTable(const std::string& fileName, const SparReadSettings& settings, SparTable& table);
+
+// The same from the file's bytes held in memory; fileName names it in messages.
+SparReadResult ParseTwoPortTable(const std::string& fileName, std::string_view bytes, const SparReadSettings& settings,
+                                 SparTable& table);
 
 // The n-th data line (1-based; beyond the last data line the last, below 1
 // the first) into state.S and f, after the point hook. state and f are left

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/codepage.h"
+#include "engine/textfile.h"
 #include "engine/valuetext.h"
 
 namespace engine {
@@ -59,21 +60,6 @@ std::string_view TextCursor::CurrentLine() const {
   return text_.substr(start, end - start);
 }
 
-std::string NormaliseLineEnds(std::string_view raw) {
-  if (raw.starts_with("\xEF\xBB\xBF")) raw.remove_prefix(3);
-  std::string text;
-  text.reserve(raw.size());
-  for (std::size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] == '\r') {
-      text += '\n';
-      if (i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
-    } else {
-      text += raw[i];
-    }
-  }
-  return text;
-}
-
 NumberToken ReadNumberToken(TextCursor& in) {
   NumberToken token;
   for (;;) {
@@ -121,7 +107,7 @@ std::string TokenForMessage(std::string_view token) {
       text.replace(i, 2, "\xEF\xBF\xBD");
     }
   }
-  return text;
+  return PrintableText(text);
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/textfile.h"  // NormaliseLineEnds
+
 namespace engine {
 
 // Reads a text one character at a time and counts lines. The text is
@@ -28,9 +30,6 @@ class TextCursor {
   std::size_t pos_ = 0;
   int line_ = 1;
 };
-
-// CR LF and lone CR become LF; a UTF-8 byte order mark is dropped.
-std::string NormaliseLineEnds(std::string_view raw);
 
 bool IsBlank(char c);  // blank or tab
 
@@ -55,7 +54,7 @@ NumberToken ReadNumberToken(TextCursor& in);
 bool ParsePlainNumber(std::string_view token, double& value);
 
 // The token made safe to show in a message: UTF-8 as it is, anything else
-// read as code page 1252.
+// read as code page 1252, control characters escaped.
 std::string TokenForMessage(std::string_view token);
 
 }  // namespace engine

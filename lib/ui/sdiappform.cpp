@@ -395,6 +395,13 @@ void TSDIAppForm::readIni() {
   auto loaded = engine::LoadIniFile(iniPath().toStdString());
   iniUnreadable_ = !loaded.error.empty();
   ini_ = std::move(loaded.ini);
+  if (iniUnreadable_) {
+    // Said now, not at exit: the file is left alone, so nothing typed in this
+    // session will be kept.
+    iniProblem_ = QString::fromStdString(loaded.error) +
+                  QStringLiteral("\nThe built-in values are used; this session's values will not be saved.");
+    QMessageBox::warning(this, info_.title, iniProblem_);
+  }
   for (const IniBinding& b : iniBindings_) {
     const auto text = ini_.Value(kSection, b.key.toStdString());
     if (!text) continue;
@@ -409,8 +416,10 @@ bool TSDIAppForm::writeIni() {
     ini_.WriteString(kSection, b.key.toStdString(), engine::IniNumberText(*b.value));
   }
   const std::string error = engine::SaveIniFile(ini_, iniPath().toStdString());
-  if (!error.empty()) {
-    QMessageBox::warning(this, info_.title, QString::fromStdString(error));
+  iniSaveFailed_ = !error.empty();
+  if (iniSaveFailed_) {
+    iniProblem_ = QString::fromStdString(error);
+    QMessageBox::warning(this, info_.title, iniProblem_);
     return false;
   }
   return true;

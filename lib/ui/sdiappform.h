@@ -157,6 +157,12 @@ class TSDIAppForm : public QMainWindow {
   void editSweepFactor();
   void executeProgram();
   bool writeIni();  // false after a failed write (a message was shown)
+  // The ini file could not be read at start (and is left alone), or its last
+  // write failed: a program that keeps more keys in the same file skips its
+  // own write then, so the user hears of the trouble once.
+  bool iniUnusable() const { return iniUnreadable_ || iniSaveFailed_; }
+  // The last message about the ini file, empty when there was none.
+  const QString& iniProblem() const { return iniProblem_; }
 
   QMenu* fileMenu() const { return fileMenu_; }
   QMenu* editMenu() const { return editMenu_; }
@@ -234,6 +240,8 @@ class TSDIAppForm : public QMainWindow {
   std::vector<IniBinding> iniBindings_;
   engine::IniFile ini_;
   bool iniUnreadable_ = false;
+  bool iniSaveFailed_ = false;
+  QString iniProblem_;
   std::unique_ptr<QPrinter> printer_;
 
   QVBoxLayout* body_ = nullptr;

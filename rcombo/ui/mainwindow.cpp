@@ -477,7 +477,9 @@ void TSDIAppForm::readSettings() {
 }
 
 bool TSDIAppForm::writeSettings() {
-  if (iniUnreadable_) return false;  // never replace a file that could not be read
+  // Never replace a file that could not be read; a failed write of the
+  // frame's keys was reported already.
+  if (iniUnreadable_ || iniUnusable()) return false;
   for (const IniValue& value : IniValues(state_)) ini_.WriteString(kIniSection, value.key, value.text);
   const std::string error = engine::SaveIniFile(ini_, iniPath().toStdString());
   if (!error.empty()) {

@@ -30,3 +30,18 @@ TEST(CodePage, FileTextIsTakenAsUtf8OnlyWhenItIsValidUtf8) {
 
 }  // namespace
 }  // namespace engine
+
+namespace {
+
+// Notepad's "Unicode" and "Unicode big endian": a byte order mark, then two
+// bytes a character.
+TEST(CodePage, Utf16WithItsByteOrderMarkIsDecoded) {
+  const std::string little("\xFF\xFE" "Z\0o\0=\0 \0" "5\0" "0\0\xA9\x03\r\0\n\0", 20);
+  EXPECT_EQ(engine::DecodeTextBytes(little), "Zo= 50\xCE\xA9\r\n");
+  const std::string big("\xFE\xFF\0Z\0o\xD8\x3D\xDE\x00", 10);  // U+1F600 as a surrogate pair
+  EXPECT_EQ(engine::DecodeTextBytes(big), "Zo\xF0\x9F\x98\x80");
+  const std::string broken("\xFF\xFE" "A\0\x00\xD8" "B", 7);  // unpaired surrogate, odd last byte
+  EXPECT_EQ(engine::DecodeTextBytes(broken), "A\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
+}  // namespace

@@ -210,7 +210,7 @@ TEST_F(CircuitFolder, AFileThatCannotBeUsedNamesItselfAndChangesNothing) {
     std::string bytes;
     const char* names;  // what the message names besides the file
   } cases[] = {
-      {"twelve.gpc", Variablen("12") + kCapacitorSection, "Elemente"},
+      {"twelve.gpc", Variablen("12") + kCapacitorSection, "[Element2]"},  // read as 10, but only one is there
       {"negative.gpc", Variablen("-1") + kCapacitorSection, "Elemente"},
       {"half.gpc", Variablen("1.5") + kCapacitorSection, "Elemente"},
       {"word.gpc", Lines({"[Variablen]", "Zo=abc", "Elemente=1"}) + kCapacitorSection, "Zo"},
@@ -219,7 +219,6 @@ TEST_F(CircuitFolder, AFileThatCannotBeUsedNamesItselfAndChangesNothing) {
       {"noheader.gpc", kCapacitorSection, "[Variablen]"},
       {"nosection.gpc", Variablen("2") + kCapacitorSection, "[Element2]"},
       {"empty.gpc", "", "[Variablen]"},
-      {"badcode.gpc", Variablen("1") + Lines({"[Element1]", "Typ=Sij", "Datei=a.s2p", "SPM-Typ=9"}), "SPM-Typ"},
   };
   const Circuit current = Current();
   for (const Case& c : cases) {
@@ -455,10 +454,60 @@ TEST(LastCircuit, KeptInTheProgramIniBesideItsOtherKeys) {
   EXPECT_EQ(fresh.circuit.settings.Beta, 50);
   EXPECT_EQ(fresh.circuit.settings.VAF, 30);
 
-  const CircuitReadResult bad =
-      GetLastCircuit(engine::IniFile::Parse("[Variablen]\r\nElemente=11\r\n"), Current());
-  EXPECT_FALSE(bad.ok);
-  EXPECT_NE(bad.message.find("gammaplot.ini"), std::string::npos);
+}
+
+// One bad key used to drop the whole stored circuit (and the exit then wrote
+// the start circuit over it): each key is repaired on its own, with a note.
+TEST(LastCircuit, ABadKeyIsRepairedAloneWithANoteAndTheRestIsKept) {
+  const std::string ini = Lines({"[Variablen]", "Zo=abc", "RG= 50.000", "f=  1.00G", "Elemente=3"}) +
+                          Lines({"[Element1]", "Anordnung=shunt", "Typ=C", "Cx=  4.70p"}) +
+                          Lines({"[Element2]", "Typ=L", "Lx=wrong", "Rx=  1.00"}) +
+                          Lines({"[Element3]", "Typ=Sij", "Datei=fet.s2p", "f-Multiplikator=  1.00G", "SPM-Typ=4"});
+  const CircuitReadResult r = GetLastCircuit(engine::IniFile::Parse(ini), Current());
+  ASSERT_TRUE(r.ok) << r.message;
+  ASSERT_EQ(r.circuit.ladder.count, 3);
+  EXPECT_EQ(r.circuit.settings.Zo, 75) << "the current value, as for a missing key";
+  EXPECT_EQ(r.circuit.settings.f, 1e9);
+  EXPECT_EQ(r.circuit.ladder.At(1).Cx, 4.7e-12);
+  EXPECT_FALSE(r.circuit.ladder.At(1).series);
+  EXPECT_EQ(r.circuit.ladder.At(2).kind, ElementKind::Inductor);
+  EXPECT_EQ(r.circuit.ladder.At(2).Lx, 5e-9) << "the key's default";
+  EXPECT_EQ(r.circuit.ladder.At(2).Rx, 1);
+  EXPECT_EQ(r.circuit.ladder.At(3).kind, ElementKind::SBlock);
+  EXPECT_EQ(r.circuit.ladder.At(3).block.format, engine::SparFormat::MagnitudeAngle);
+  EXPECT_EQ(r.circuit.ladder.At(3).block.multiplier, 1e9);
+  const char* named[] = {"gammaplot.ini: [Variablen] Zo", "gammaplot.ini: [Element2] Lx",
+                         "gammaplot.ini: [Element3] SPM-Typ=4"};
+  ASSERT_EQ(r.notes.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_NE(r.notes[i].find(named[i]), std::string::npos) << r.notes[i];
+}
+
+TEST(LastCircuit, MoreThanTenElementsAreCutToTenWithANote) {
+  std::string ini = Lines({"[Variablen]", "Elemente=11"});
+  for (int k = 1; k <= 11; ++k) {
+    ini += "[Element" + std::to_string(k) + "]\r\nTyp=R\r\nRx=" + std::to_string(k) + "\r\n";
+  }
+  const CircuitReadResult r = GetLastCircuit(engine::IniFile::Parse(ini), Current());
+  ASSERT_TRUE(r.ok) << r.message;
+  ASSERT_EQ(r.circuit.ladder.count, 10);
+  EXPECT_EQ(r.circuit.ladder.At(10).Rx, 10);
+  ASSERT_EQ(r.notes.size(), 1u);
+  EXPECT_NE(r.notes[0].find("gammaplot.ini: [Variablen] Elemente=11 is more than 10 and is read as 10"),
+            std::string::npos)
+      << r.notes[0];
+
+  // A section that is missing altogether gives the element of a section
+  // without keys: a series resistor of 50 Ω (the reader's defaults).
+  const CircuitReadResult gap = GetLastCircuit(
+      engine::IniFile::Parse(Lines({"[Variablen]", "Elemente=2", "[Element1]", "Typ=C", "Cx=  4.70p"})), Current());
+  ASSERT_TRUE(gap.ok) << gap.message;
+  ASSERT_EQ(gap.circuit.ladder.count, 2);
+  EXPECT_EQ(gap.circuit.ladder.At(1).Cx, 4.7e-12);
+  EXPECT_EQ(gap.circuit.ladder.At(2).kind, ElementKind::Resistor);
+  EXPECT_TRUE(gap.circuit.ladder.At(2).series);
+  EXPECT_EQ(gap.circuit.ladder.At(2).Rx, 50);
+  ASSERT_EQ(gap.notes.size(), 1u);
+  EXPECT_NE(gap.notes[0].find("gammaplot.ini: section [Element2] is missing"), std::string::npos) << gap.notes[0];
 }
 
 }  // namespace

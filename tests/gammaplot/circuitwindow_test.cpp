@@ -4,13 +4,19 @@
 // list and the search dialog.
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -311,6 +317,98 @@ TEST_F(CircuitWindow, CircuitItemsBelongToTheLadderPage) {
   for (const char* name : items) EXPECT_FALSE(w->findChild<QAction*>(name)->isEnabled()) << name;
   w->setCurrentPage(1);
   for (const char* name : items) EXPECT_TRUE(w->findChild<QAction*>(name)->isEnabled()) << name;
+}
+
+// The frame's keys and the circuit are two writes of "gammaplot.ini"; when
+// the disk refuses the first (here the file size limit, which binds root
+// too), the user hears of it once, not once for each write.
+TEST_F(CircuitWindow, AFailedSaveAtExitIsReportedOnce) {
+  const QString sample = test::CopySample(folder_, QStringLiteral("lmatch.gpc"));
+  {
+    auto w = Open();
+    ASSERT_TRUE(w->circuitCommands()->OpenCircuitFile(sample));
+    w->close();
+  }
+  const QByteArray before = ReadFile(config_.iniPath());
+  ASSERT_FALSE(before.isEmpty());
+  auto w = Open();
+  windowdriver::MessageBoxes boxes;
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 16;
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  w->close();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+
+  const int reports = static_cast<int>(boxes.texts().size()) + (w->lastMessage().isEmpty() ? 0 : 1);
+  EXPECT_EQ(reports, 1) << boxes.texts().join(" | ").toStdString() << " | " << w->lastMessage().toStdString();
+  EXPECT_EQ(ReadFile(config_.iniPath()), before) << "the old file stays";
+}
+
+// An ini that cannot be read (here a folder in its place) is said once at
+// start, the start circuit is shown, and the exit leaves the path alone.
+TEST_F(CircuitWindow, AnIniThatCannotBeReadIsSaidOnceAtStart) {
+  ASSERT_TRUE(QDir().mkpath(config_.iniPath()));
+  windowdriver::MessageBoxes boxes;
+  {
+    auto w = Open();
+    EXPECT_EQ(w->editor().ladder.count, 1);
+    EXPECT_EQ(w->editor().ladder.At(1).kind, ElementKind::Inductor);
+    w->close();
+  }
+  ASSERT_EQ(boxes.texts().size(), 1) << boxes.texts().join(" | ").toStdString();
+  EXPECT_TRUE(boxes.texts()[0].contains(config_.iniPath())) << boxes.texts()[0].toStdString();
+  EXPECT_TRUE(QFileInfo(config_.iniPath()).isDir());
+}
+
+// One bad key in the stored circuit used to cost the whole circuit, and the
+// exit then wrote the start circuit over it.
+TEST_F(CircuitWindow, ABadKeyInTheIniCostsOnlyThatKey) {
+  const QString sample = test::CopySample(folder_, QStringLiteral("lmatch.gpc"));
+  {
+    auto w = Open();
+    ASSERT_TRUE(w->circuitCommands()->OpenCircuitFile(sample));
+    w->close();
+  }
+  QByteArray text = ReadFile(config_.iniPath());
+  ASSERT_TRUE(text.contains("Lx=79.5775n\r\n")) << text.toStdString();
+  text.replace("Lx=79.5775n\r\n", "Lx=junk\r\n");
+  {
+    QFile f(config_.iniPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+  }
+  windowdriver::MessageBoxes boxes;  // the note at start
+  auto w = Open();
+  const Ladder& l = w->editor().ladder;
+  ASSERT_EQ(l.count, 2);
+  EXPECT_EQ(l.At(1).kind, ElementKind::Capacitor);
+  EXPECT_DOUBLE_EQ(l.At(1).Cx, 15.9155e-12);
+  EXPECT_EQ(l.At(2).kind, ElementKind::Inductor);
+  EXPECT_EQ(l.At(2).Lx, 5e-9) << "the key's default";
+  EXPECT_TRUE(w->lastMessage().contains(QStringLiteral("gammaplot.ini: [Element2] Lx"))) << w->lastMessage().toStdString();
+  EXPECT_EQ(Label(*w), QStringLiteral("Circuit loaded from INI file"));
+}
+
+// A stored S-parameter block whose file fails to read (here /proc/self/mem,
+// which opens but cannot be read) used to end every start with an uncaught
+// exception; the window now starts with the block as a through connection.
+TEST_F(CircuitWindow, AStoredBlockWhoseFileFailsToReadStillStarts) {
+  QDir().mkpath(QFileInfo(config_.iniPath()).path());
+  {
+    QFile f(config_.iniPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Variablen]\r\nZo= 50\r\nRG= 50\r\nf= 1G\r\nElemente=1\r\n"
+            "[Element1]\r\nAnordnung=series\r\nTyp=Sij\r\nDatei=/proc/self/mem\r\nSPM-Typ=1\r\n");
+  }
+  windowdriver::MessageBoxes boxes;
+  auto w = Open();
+  ASSERT_EQ(w->editor().ladder.count, 1);
+  EXPECT_EQ(w->editor().ladder.At(1).kind, ElementKind::SBlock);
+  EXPECT_FALSE(w->editor().ladder.At(1).block.loaded);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QStyle>
 #include <QLineEdit>
@@ -27,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/inifile.h"
+#include "support/windowdriver.h"
 #include "ui/appargs.h"
 #include "ui/hilfebox.h"
 #include "ui/launcher.h"
@@ -488,6 +491,63 @@ TEST(Frame, SplashWaitsWhileProcessingEventsAndIsFreedAfterwards) {
   EXPECT_GE(clock.elapsed(), 100);
   EXPECT_TRUE(processed) << "window messages are handled during the wait";
   for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), "SplashForm");
+}
+
+// The ini file of the frame's programs (rcombo, coilset, decicalc, stubline
+// and the others) at its path in the configuration folder.
+QString FrameIniPath() { return QString::fromStdString(engine::ConfigFilePath("frametest.ini")); }
+
+TEST(Frame, AnIniThatCannotBeReadIsReportedAtStartAndLeftAlone) {
+  QFile::remove(FrameIniPath());
+  ASSERT_TRUE(QDir().mkpath(FrameIniPath()));  // a folder where the file should be
+  windowdriver::MessageBoxes boxes;
+  {
+    TestForm form;
+    ASSERT_EQ(boxes.texts().size(), 1) << "said once, at start";
+    EXPECT_TRUE(boxes.texts()[0].contains(FrameIniPath())) << boxes.texts()[0].toStdString();
+    EXPECT_TRUE(boxes.texts()[0].contains("will not be saved")) << boxes.texts()[0].toStdString();
+    EXPECT_EQ(form.r.x, 5) << "the built-in value";
+    form.close();
+  }
+  EXPECT_EQ(boxes.texts().size(), 1) << "nothing more at exit";
+  EXPECT_TRUE(QFileInfo(FrameIniPath()).isDir());
+  ASSERT_TRUE(QDir(FrameIniPath()).removeRecursively());
+}
+
+// Notepad saves "Unicode" as UTF-16 with a byte order mark; read as cp1252
+// its keys were lost and the exit wrote a file of mixed text.
+TEST(Frame, AUtf16IniIsReadAndWrittenBackAsPlainText) {
+  QFile::remove(FrameIniPath());
+  QDir().mkpath(QFileInfo(FrameIniPath()).path());
+  {
+    QFile f(FrameIniPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const QString text = QStringLiteral("[Variablen]\r\nX= 7\r\nNote=\u00B5\r\n");
+    f.write("\xFF\xFE", 2);
+    f.write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+  }
+  {
+    TestForm form;
+    EXPECT_EQ(form.r.x, 7);
+    form.close();
+  }
+  EXPECT_EQ(windowdriver::ReadFile(FrameIniPath()), QByteArray("[Variablen]\r\nX= 7\r\nNote=\xB5\r\nSweep= 1.05\r\n"));
+  QFile::remove(FrameIniPath());
+}
+
+TEST(Frame, AFailedSaveAtExitIsReportedOnce) {
+  QFile::remove(FrameIniPath());
+  windowdriver::MessageBoxes boxes;
+  {
+    TestForm form;
+    EXPECT_TRUE(boxes.texts().isEmpty());
+    ASSERT_TRUE(QDir().mkpath(FrameIniPath()));  // the save cannot replace a folder
+    form.close();
+    EXPECT_TRUE(form.iniUnusable());
+  }
+  ASSERT_EQ(boxes.texts().size(), 1);
+  EXPECT_TRUE(boxes.texts()[0].contains(FrameIniPath())) << boxes.texts()[0].toStdString();
+  ASSERT_TRUE(QDir(FrameIniPath()).removeRecursively());
 }
 
 }  // namespace

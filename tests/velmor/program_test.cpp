@@ -129,7 +129,8 @@ TEST(VelmorProgram, SweepOfAnUnusableCircuitFileNamesFileAndKey) {
     const char* text;
     const char* key;
   } cases[] = {
-      {"twelve.gpc", "[Variablen]\r\nElemente=12\r\n", "Elemente"},
+      // Twelve are read as ten (with a warning), but the sections are missing.
+      {"twelve.gpc", "[Variablen]\r\nElemente=12\r\n", "[Element1]"},
       {"negative.gpc", "[Variablen]\r\nElemente=-1\r\n", "Elemente"},
       {"word.gpc", "[Variablen]\r\nZo=abc\r\nElemente=0\r\n", "Zo"},
       {"nosection.gpc", "[Element1]\r\nTyp=C\r\n", "[Variablen]"},

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/complex.h"
+#include "engine/textfile.h"
 #include "engine/twoportanalysis.h"
 #include "velmor/core/commandline.h"
 #include "velmor/core/numbertext.h"
@@ -53,6 +54,15 @@ AnalysisRow AnalysePoint(const engine::SparPoint& point, double fileZ0, double z
   return row;
 }
 
+bool IsFinite(const AnalysisRow& row) {
+  const engine::Complex s[] = {row.s.S11, row.s.S21, row.s.S12, row.s.S22};
+  for (const engine::Complex& z : s) {
+    if (!std::isfinite(engine::CRe(z)) || !std::isfinite(engine::CIm(z))) return false;
+  }
+  return std::isfinite(row.f) && std::isfinite(row.K) && std::isfinite(row.Mu1) && std::isfinite(row.Mu2) &&
+         std::isfinite(row.maxGainDb);
+}
+
 const char* AnalyseHeader() {
   return "f_Hz\tS11_re\tS11_im\tS21_re\tS21_im\tS12_re\tS12_im\tS22_re\tS22_im\tK\tMu1\tMu2\tMaxGain_dB";
 }
@@ -75,6 +85,12 @@ int RunAnalyse(const AnalyseOptions& options, std::ostream& out, std::ostream& e
   buffer.push_back('\n');
   for (const engine::SparPoint& point : table) {
     const AnalysisRow row = AnalysePoint(point, result.referenceImpedance, z0);
+    if (!IsFinite(row)) {
+      out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+      err << "velmor: " << engine::PrintableText(options.file) << ", line " << point.line
+          << ": the analysis of this point is not finite (S-parameters out of reach at this reference impedance)\n";
+      return kExitError;
+    }
     AppendShortestNumber(buffer, row.f);
     AppendComplex(buffer, row.s.S11);
     AppendComplex(buffer, row.s.S21);

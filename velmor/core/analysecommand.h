@@ -11,6 +11,11 @@
 
 namespace velmor {
 
+// The --z0 range, ohm: beyond it the re-referred S-parameters leave the
+// range of doubles.
+inline constexpr double kMinAnalyseZ0 = 1e-3;
+inline constexpr double kMaxAnalyseZ0 = 1e6;
+
 struct AnalyseOptions {
   std::string file;
   std::optional<engine::SparFormat> format;  // unset: the option line's, else MA
@@ -32,8 +37,12 @@ AnalysisRow AnalysePoint(const engine::SparPoint& point, double fileZ0, double z
 // The column names, tab-separated, without the line end.
 const char* AnalyseHeader();
 
+// Every number of the row is finite.
+bool IsFinite(const AnalysisRow& row);
+
 // Reads the file and writes the header and one line per point to out; on a
-// fault one line to err. Returns the exit status.
+// fault one line to err (a point whose analysis would not be finite is one,
+// named by its line). Returns the exit status.
 int RunAnalyse(const AnalyseOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace velmor

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/sparfile.h"
+#include "engine/textfile.h"
 #include "velmor/core/analysecommand.h"
 #include "velmor/core/numbertext.h"
 #include "velmor/core/sweepcommand.h"
@@ -15,7 +16,7 @@ namespace velmor {
 namespace {
 
 int UsageError(std::ostream& err, const std::string& message) {
-  err << "velmor: " << message << " (velmor --help lists the commands)\n";
+  err << "velmor: " << engine::PrintableText(message) << " (velmor --help lists the commands)\n";
   return kExitError;
 }
 
@@ -72,8 +73,8 @@ int Analyse(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     } else if (IsOption(arg, "--z0")) {
       double z0 = 0;
       if (!TakeValue(args, i, "--z0", value)) return UsageError(err, "--z0 needs a resistance in ohms");
-      if (!ParseOptionNumber(value, z0) || !(z0 > 0)) {
-        return UsageError(err, "--z0 \"" + value + "\" is not a positive resistance in ohms");
+      if (!ParseOptionNumber(value, z0) || z0 < kMinAnalyseZ0 || z0 > kMaxAnalyseZ0) {
+        return UsageError(err, "--z0 \"" + value + "\" is not a resistance from 1m to 1M ohms");
       }
       options.z0 = z0;
     } else {
@@ -163,9 +164,9 @@ std::string HelpText() {
          "                         prefixes allowed (default: the option line's unit,\n"
          "                         else 1)\n"
          "      --z0 OHMS          reference impedance of the printed S-parameters and\n"
-         "                         of Mu1 and Mu2; another value than the file's\n"
-         "                         re-refers the data (default: the option line's R,\n"
-         "                         else 50)\n"
+         "                         of Mu1 and Mu2, 1m to 1M; another value than the\n"
+         "                         file's re-refers the data (default: the option\n"
+         "                         line's R, else 50)\n"
          "  sweep FILE.gpc --from HZ --to HZ --points N [--log] [--harmonic N]\n"
          "      Evaluates the ladder of a circuit file (its own Zo, RG, f and interchange;\n"
          "      the generator is RG, transistors take Beta 50 and VAF 30) at N points\n"
@@ -183,10 +184,13 @@ std::string HelpText() {
          "  help, --help, -h\n"
          "      Shows this text.\n"
          "\n"
-         "Exit status: 0 on success; 2 for bad usage, a file that cannot be read or\n"
-         "a circuit file value that fails validation, with a one-line message on\n"
-         "standard error (a circuit value outside its range is read as the nearer\n"
-         "bound, with a warning).\n";
+         "Exit status: 0 on success; 2 for bad usage, a file that cannot be read, a\n"
+         "file value that fails validation (an S-parameter frequency that is not\n"
+         "finite, positive and rising, a magnitude above 1e6, a circuit value that\n"
+         "is no number) or a result that would not be finite, with a one-line\n"
+         "message on standard error naming the file and line or key (a circuit\n"
+         "value outside its range is read as the nearer bound, and more than 10\n"
+         "elements as 10, with a warning).\n";
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

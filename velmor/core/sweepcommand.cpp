@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/complex.h"
+#include "engine/textfile.h"
 #include "gammaplot/core/circuitfile.h"
 #include "gammaplot/core/ladder.h"
 #include "gammaplot/core/laddercascade.h"
@@ -21,6 +22,14 @@ void AppendNumber(std::string& line, double x) {
 void AppendComplex(std::string& line, engine::Complex z) {
   AppendNumber(line, engine::CRe(z));
   AppendNumber(line, engine::CIm(z));
+}
+
+bool IsFinite(const gammaplot::LadderResult& r) {
+  const engine::Complex values[] = {r.S.S11, r.S.S21, r.S.S12, r.S.S22, r.Z[static_cast<std::size_t>(r.count)]};
+  for (const engine::Complex& z : values) {
+    if (!std::isfinite(engine::CRe(z)) || !std::isfinite(engine::CIm(z))) return false;
+  }
+  return std::isfinite(10 * std::log10(r.GT));
 }
 
 }  // namespace
@@ -52,7 +61,8 @@ int RunSweep(const SweepOptions& options, std::ostream& out, std::ostream& err) 
     gammaplot::LadderElement& e = ladder.At(k);
     if (e.kind == gammaplot::ElementKind::SBlock && !gammaplot::LoadBlockTable(e.block)) {
       // A block that cannot be read would silently become a through connection.
-      err << "velmor: " << options.file << ": [Element" << k << "] Datei: " << gammaplot::BlockFilePath(e.block)
+      err << "velmor: " << engine::PrintableText(options.file) << ": [Element" << k
+          << "] Datei: " << engine::PrintableText(gammaplot::BlockFilePath(e.block))
           << " cannot be read as an S-parameter file of at least two points\n";
       return kExitError;
     }
@@ -72,6 +82,12 @@ int RunSweep(const SweepOptions& options, std::ostream& out, std::ostream& err) 
     settings.f = SweepFrequency(options, i);
     const gammaplot::LadderResult r =
         gammaplot::EvaluatePrepared(prepared, settings.f, zg, gammaplot::LadderDetail::CascadeOnly);
+    if (!IsFinite(r)) {
+      out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+      err << "velmor: " << engine::PrintableText(options.file) << ": the circuit's response at " << settings.f
+          << " Hz is not finite\n";
+      return kExitError;
+    }
     AppendShortestNumber(buffer, settings.f);
     AppendComplex(buffer, r.S.S11);
     AppendComplex(buffer, r.S.S21);

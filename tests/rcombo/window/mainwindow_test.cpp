@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <ostream>
 
@@ -409,6 +413,48 @@ TEST(RcomboWindow, EveryFieldShowsItsWholeTextForExtremeInputs) {
       w.grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("extreme%1.png").arg(page)));
     }
   }
+}
+
+// rcombo keeps its own keys beside the frame's, in a second write of the
+// same file: an unreadable ini is said once at start and left alone, and a
+// save the disk refuses (the file size limit binds root too) is said once.
+TEST(RcomboWindow, IniTroubleIsSaidOnce) {
+  QString path;
+  {
+    TSDIAppForm w;
+    path = w.iniPath();
+    w.close();
+  }
+  const QByteArray before = ReadFile(path);
+  ASSERT_FALSE(before.isEmpty());
+  {
+    MessageBoxes boxes;
+    TSDIAppForm w;
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    w.close();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(boxes.texts().size(), 1) << boxes.texts().join(" | ").toStdString();
+  }
+  EXPECT_EQ(ReadFile(path), before);
+
+  ASSERT_TRUE(QFile::remove(path));
+  ASSERT_TRUE(QDir().mkpath(path));
+  {
+    MessageBoxes boxes;
+    TSDIAppForm w;
+    ASSERT_EQ(boxes.texts().size(), 1);
+    EXPECT_TRUE(boxes.texts()[0].contains(path)) << boxes.texts()[0].toStdString();
+    w.close();
+    EXPECT_EQ(boxes.texts().size(), 1);
+  }
+  EXPECT_TRUE(QFileInfo(path).isDir());
+  QDir(path).removeRecursively();
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+// Reading the files the programs are given: regular files only (links
+// followed), bounded in size, and every failure a message rather than an
+// exception, so a folder, a FIFO, a device or a file that fails to read
+// never stops or hangs a program.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// No text file of the suite comes near this; a bigger one is refused before
+// it is read.
+inline constexpr std::size_t kMaxTextFileBytes = std::size_t{64} << 20;
+
+struct FileReadResult {
+  std::string bytes;
+  bool exists = false;  // false: there is no such file (the message says so too)
+  std::string error;    // empty, or why the file cannot be used, naming it
+};
+
+FileReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes = kMaxTextFileBytes);
+
+// LF, CR LF and a lone CR each end a line; carriage returns just before a
+// line feed (CR CR LF) are stray and dropped. A UTF-8 byte order mark is
+// dropped. The result has "\n" line ends only.
+std::string NormaliseLineEnds(std::string_view raw);
+
+// Text from a file or a file name made safe to print on a terminal or in a
+// message: decoded like file text, and control characters written as
+// "\xNN" (tab, escape and the like never reach the terminal raw).
+std::string PrintableText(std::string_view text);
+
+}  // namespace engine

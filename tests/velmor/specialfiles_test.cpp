@@ -1,0 +1,144 @@
+// Every file reader of the engine, the circuit files and velmor on paths
+// that are no regular file: each answers with a message naming the path, in
+// bounded time, and no exception leaves it. An alarm ends the test program
+// if a reader blocks (a FIFO) or reads without end (/dev/zero).
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/inifile.h"
+#include "engine/sparfile.h"
+#include "engine/textfile.h"
+#include "gammaplot/core/circuitfile.h"
+#include "gammaplot/core/ladder.h"
+#include "velmor_support.h"
+
+namespace velmor {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Reader {
+  const char* name;
+  // The message the reader gives for the path; empty when it gave none.
+  std::function<std::string(const std::string& path)> read;
+};
+
+std::string CircuitWithBlock(const fs::path& folder, const std::string& blockPath) {
+  const fs::path path = folder / "block.gpc";
+  std::ofstream(path, std::ios::binary) << "[Variablen]\r\nElemente=1\r\n[Element1]\r\nTyp=Sij\r\nDatei=" << blockPath
+                                        << "\r\n";
+  return path.string();
+}
+
+const Reader kReaders[] = {
+    {"ReadRegularFile", [](const std::string& p) { return engine::ReadRegularFile(p).error; }},
+    {"LoadIniFile", [](const std::string& p) { return engine::LoadIniFile(p).error; }},
+    {"ReadTwoPortTable",
+     [](const std::string& p) {
+       engine::SparTable table;
+       return engine::ReadTwoPortTable(p, {}, table).message;
+     }},
+    {"ReadTwoPortPoint",
+     [](const std::string& p) {
+       engine::TwoPortState state;
+       double f = 0;
+       return engine::ReadTwoPortPoint(p, {}, 1, state, f).message;
+     }},
+    {"ReadCircuit", [](const std::string& p) { return gammaplot::ReadCircuit(p, gammaplot::StartupCircuit()).message; }},
+    {"AppendCircuit",
+     [](const std::string& p) { return gammaplot::AppendCircuit(p, gammaplot::StartupCircuit()).message; }},
+    {"WriteCircuit",
+     [](const std::string& p) {
+       const gammaplot::Circuit c = gammaplot::StartupCircuit();
+       return gammaplot::WriteCircuit(p, c.ladder, c.settings);
+     }},
+    {"LoadBlockTable",
+     [](const std::string& p) {
+       gammaplot::SBlockValues block;
+       block.fileName = p;
+       return gammaplot::LoadBlockTable(block) ? std::string() : p + ": no table";
+     }},
+    {"velmor analyse",
+     [](const std::string& p) {
+       const Outcome run = Velmor({"analyse", p});
+       return run.status == kExitError ? run.err : std::string();
+     }},
+    {"velmor sweep",
+     [](const std::string& p) {
+       const Outcome run = Velmor({"sweep", p, "--from", "1M", "--to", "2M", "--points", "2"});
+       return run.status == kExitError ? run.err : std::string();
+     }},
+};
+
+TEST(SpecialFiles, EveryReaderAnswersWithAMessageInBoundedTime) {
+  const fs::path dir = fs::temp_directory_path() / ("velmor_special_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", dir / "zero-link");
+  fs::create_symlink("loop-b", dir / "loop-a");
+  fs::create_symlink("loop-a", dir / "loop-b");
+  const std::string special[] = {(dir / "folder").string(), (dir / "fifo").string(), "/dev/zero",
+                                 "/proc/self/mem",          (dir / "zero-link").string(),
+                                 (dir / "loop-a").string()};
+
+  for (const Reader& reader : kReaders) {
+    for (const std::string& path : special) {
+      SCOPED_TRACE(std::string(reader.name) + " on " + path);
+      ::alarm(60);
+      std::string message;
+      EXPECT_NO_THROW(message = reader.read(path));
+      ::alarm(0);
+      EXPECT_NE(message.find(path), std::string::npos) << message;
+    }
+  }
+
+  // The same paths as the file of an S-parameter block in a circuit.
+  for (const std::string& path : special) {
+    SCOPED_TRACE("block file " + path);
+    ::alarm(60);
+    const Outcome run =
+        Velmor({"sweep", CircuitWithBlock(dir, path), "--from", "1M", "--to", "2M", "--points", "2"});
+    ::alarm(0);
+    EXPECT_EQ(run.status, kExitError);
+    EXPECT_NE(run.err.find("Datei"), std::string::npos) << run.err;
+  }
+  fs::remove_all(dir);
+}
+
+// The reasons are told apart, so the user knows what to mend.
+TEST(SpecialFiles, TheMessageSaysWhatThePathIs) {
+  const fs::path dir = fs::temp_directory_path() / ("velmor_reasons_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  fs::create_symlink("loop-b", dir / "loop-a");
+  fs::create_symlink("loop-a", dir / "loop-b");
+  const struct {
+    std::string path;
+    const char* says;
+  } cases[] = {
+      {(dir / "folder").string(), "is a folder"},
+      {(dir / "fifo").string(), "not a regular file"},
+      {"/dev/zero", "not a regular file"},
+      {"/proc/self/mem", "cannot be read"},
+      {(dir / "loop-a").string(), "loop of symbolic links"},
+      {(dir / "none").string(), "no such file"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Velmor({"analyse", c.path});
+    EXPECT_EQ(run.status, kExitError) << c.path;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+  }
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace velmor
