@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 #include "engine/inifile.h"
@@ -29,7 +30,9 @@ void FormatEveryWay(double x) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const engine::CheckedValue checked = engine::EngParseChecked(text);
-  if (checked.error && checked.value != 0) std::abort();  // a rejected text reads 0
+  // A rejected text reads 0; an overflowing one saturates at the largest double.
+  if (checked.error && checked.value != 0 && std::fabs(checked.value) != std::numeric_limits<double>::max())
+    std::abort();
   FormatEveryWay(checked.value);
   FormatEveryWay(engine::EngParse(text));
   double plain = 0;
