@@ -20,10 +20,12 @@ FeedbackQuantities FeedbackAt(const FeedbackElements& e, double omega) {
   return {engine::SafeDiv(1.0, zSeries), engine::SafeDiv(1.0, yParallel)};
 }
 
-// The engine's feedback adds the common-lead impedance first and the bridging
-// admittance second; undoing takes them off in the reverse order, each with
-// its sign turned, which is exact: the bridging admittance is a plain sum in
-// Y, the common-lead impedance a plain sum in Z.
+// The bridging admittance is a plain sum in Y, the common-lead impedance a
+// plain sum in Z, and the two commute (the bridge joins base and collector,
+// which the common lead does not touch); so each is taken off with its sign
+// turned. What is not exact is undoing the area factor on a device that
+// carries feedback, or feedback at another frequency than it was applied at:
+// hence the order, and omega, of both directions are the same here.
 Matrix2 ShownFromBare(const Matrix2& bareY, const DeviceSettings& d, double omega) {
   Matrix2 y = bareY * d.area;
   if (d.feedbackOn) {
