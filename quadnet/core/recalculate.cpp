@@ -93,6 +93,12 @@ void Recalculate(State& st, ChangeKind kind) {
   Analyse(st);
 }
 
+State DefaultState() {
+  State st;
+  Recalculate(st, ChangeKind::Rebuild);
+  return st;
+}
+
 bool ReferenceQuestionDue(const State& st) { return !st.referenceAnswer.has_value(); }
 
 void ChangeReference(State& st, double z0, ReferenceAnswer answer) {

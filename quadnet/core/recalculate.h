@@ -11,6 +11,9 @@ namespace quadnet {
 
 void Recalculate(State& st, ChangeKind kind);
 
+// The start-up state: the defaults with every set derived.
+State DefaultState();
+
 // The question the window asks on the first Z0 change after any other edit.
 inline constexpr const char* kReferenceQuestion = "Should the S-parameters or the other ones be recalculated ?";
 
