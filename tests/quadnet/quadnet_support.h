@@ -33,6 +33,8 @@ inline State StateWithS(const engine::ScatterParams& s, double z0 = 50) {
   return st;
 }
 
+inline engine::Complex engine_from(C z) { return engine::CMake(z.real(), z.imag()); }
+
 inline M Of(const engine::TwoPortMatrix& m) { return engine::reference::FromMatrix(m); }
 inline M Of(const engine::ScatterParams& s) { return engine::reference::FromS(s); }
 inline M Of(const engine::Matrix2& m) { return {m.m11, m.m12, m.m21, m.m22}; }
