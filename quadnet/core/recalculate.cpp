@@ -89,6 +89,8 @@ void Recalculate(State& st, ChangeKind kind) {
     case ChangeKind::ChartOnly:
       return;
   }
+  // The chain page's heading follows every edit, not only a full rebuild.
+  ChainImage(st);
   FollowShown(st);
   Analyse(st);
 }
