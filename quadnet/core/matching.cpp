@@ -58,4 +58,35 @@ void StepDesiredGainOnChart(State& st, bool up) {
   Recalculate(st, ChangeKind::Rebuild);
 }
 
+namespace {
+
+engine::Complex& TerminationOf(State& st, Termination which) {
+  return which == Termination::Generator ? st.two.ZS : st.two.ZL;
+}
+
+void SetTermination(State& st, Termination which, engine::Complex z) {
+  if (which == Termination::Generator) SetGenerator(st, z);
+  else SetLoad(st, z);
+}
+
+}  // namespace
+
+void StepTerminationMagnitude(State& st, Termination which, bool up) {
+  constexpr double kFactor = 1 + 0.125 * 0.5;
+  const engine::Complex z = engine::CToPolar(TerminationOf(st, which));
+  const double magnitude = up ? engine::StepUp(z.a, kFactor) : engine::StepDown(z.a, kFactor);
+  SetTermination(st, which, engine::CMakePolar(magnitude, z.b));
+}
+
+void StepTerminationPhase(State& st, Termination which, bool up) {
+  const engine::Complex z = engine::CToPolar(TerminationOf(st, which));
+  SetTermination(st, which, engine::CMakePolar(z.a, z.b + (up ? 0.5 : -0.5)));
+}
+
+void StepPointAngle(State& st, int which, bool up, bool onChart) {
+  const double step = (onChart ? 1.5 : 0.5) * (up ? 1 : -1);
+  (which == 1 ? st.angle1 : st.angle2) += step;
+  Recalculate(st, onChart ? ChangeKind::ChartOnly : ChangeKind::FrequencyEdited);
+}
+
 }  // namespace quadnet

@@ -1,7 +1,9 @@
-// The terminations page's power-match buttons and the desired gain Gp of the
-// gain-circle pages with its limits and spin steps.
+// The terminations page's power-match buttons and spin buttons, and the
+// desired gain Gp and marked points of the gain-circle pages with their
+// limits and spin steps.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "quadnet/core/state.h"
@@ -32,5 +34,17 @@ void StepDesiredGain(State& st, bool up);
 // The chart spin buttons: down ×0.98; up ÷0.98 while below 0.9·Gmax, then
 // the geometric mean with Gmax, so Gp approaches Gmax without reaching past it.
 void StepDesiredGainOnChart(State& st, bool up);
+
+enum class Termination : std::uint8_t { Generator, Load };
+
+// A spin click on a termination: the magnitude steps by the factor 1.0625
+// (the spin-button rule of engine/numeric.h), the phase by 0.5°; both stay
+// inside the entry limits.
+void StepTerminationMagnitude(State& st, Termination which, bool up);
+void StepTerminationPhase(State& st, Termination which, bool up);
+
+// A spin click on a marked point's angle: 0.5° on the gain-circle pages, 1.5°
+// on the chart. which 1 moves the point on the load circle, 2 on the input circle.
+void StepPointAngle(State& st, int which, bool up, bool onChart);
 
 }  // namespace quadnet

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "engine/numeric.h"
 #include "engine/twoportterminations.h"
 #include "quadnet_support.h"
 
@@ -68,6 +69,32 @@ TEST(DesiredGain, ClampedBelowMagAndApproachingGmaxOnTheChart) {
   }
   StepDesiredGainOnChart(st, false);
   EXPECT_LT(st.two.GainTarget, mag * 0.99);
+}
+
+TEST(Termination, SpinStepsStayInsideTheLimits) {
+  State st = test::StateWithS(test::GaAsFet());
+  SetGenerator(st, engine::CMakePolar(1e12, 359.8));
+  StepTerminationMagnitude(st, Termination::Generator, true);
+  StepTerminationPhase(st, Termination::Generator, true);
+  EXPECT_EQ(engine::CMag(st.two.ZS), 1e12);
+  EXPECT_EQ(st.two.ZS.b, 360);
+  // A step changes the load and with it the transducer gain.
+  const double before = TransducerGainOf(st);
+  StepTerminationPhase(st, Termination::Load, false);
+  EXPECT_EQ(st.two.ZL.b, -0.5);
+  EXPECT_NE(TransducerGainOf(st), before);
+  StepTerminationMagnitude(st, Termination::Load, false);
+  // The spin-button rule with the factor 1.0625 (to a round neighbour).
+  EXPECT_DOUBLE_EQ(engine::CMag(st.two.ZL), engine::StepDown(50, 1.0625));
+  EXPECT_LT(engine::CMag(st.two.ZL), 50);
+}
+
+TEST(PointAngle, StepsHalfADegreeOnThePagesAndOneAndAHalfOnTheChart) {
+  State st;
+  StepPointAngle(st, 1, true, false);
+  StepPointAngle(st, 2, false, true);
+  EXPECT_EQ(st.angle1, 0.5);
+  EXPECT_EQ(st.angle2, -1.5);
 }
 
 }  // namespace

@@ -56,6 +56,41 @@ TEST(ConvertStage, AgreesWithKirchhoffForEveryConnection) {
   }
 }
 
+// The indefinite admittance matrix formed here from each connection's Y (the
+// missing row and column complete every row and column to a zero sum) is one
+// and the same matrix: the three connections are views of one device.
+TEST(ConvertStage, AllConnectionsShareOneIndefiniteMatrix) {
+  using Matrix3 = std::array<std::array<C, 3>, 3>;
+  auto indefinite = [](const M& y, std::array<int, 3> ports) {  // port 1, port 2, common terminal
+    Matrix3 m{};
+    const int p[2] = {ports[0], ports[1]};
+    for (int r = 0; r < 2; ++r) {
+      for (int c = 0; c < 2; ++c) m[p[r]][p[c]] = y[2 * r + c];
+    }
+    for (int r = 0; r < 3; ++r) {
+      if (r == ports[2]) continue;
+      m[r][ports[2]] = -(m[r][0] + m[r][1] + m[r][2]);
+    }
+    for (int c = 0; c < 3; ++c) m[ports[2]][c] = -(m[0][c] + m[1][c] + m[2][c]);
+    return m;
+  };
+  enum { B, E, Cc };
+  const engine::Matrix2 ce = ToMatrix(Of(test::StateWithS(test::GaAsFet()).two.Y));
+  const Matrix3 reference = indefinite(Of(ce), {B, Cc, E});
+  const struct {
+    Stage stage;
+    std::array<int, 3> ports;
+  } cases[] = {{Stage::CommonBase, {E, Cc, B}}, {Stage::CommonCollector, {B, E, Cc}}};
+  for (const auto& c : cases) {
+    const Matrix3 m = indefinite(Of(ConvertStage(ce, Stage::CommonEmitter, c.stage)), c.ports);
+    for (int r = 0; r < 3; ++r) {
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(std::abs(m[r][k] - reference[r][k]), 0, 1e-15) << static_cast<int>(c.stage) << r << k;
+      }
+    }
+  }
+}
+
 TEST(ConvertStage, IdealTransconductorByHand) {
   // gπ = 1 mS, gm = 100 mS, nothing else: common base sees gπ + gm at its
   // input and passes −gm forward; the emitter follower's input is gπ, its
