@@ -48,7 +48,9 @@ std::string ValueOrInfinity(std::optional<double> x, int decimals) {
 // Im/Re as a quality factor, "infinite" without a real part.
 std::string Quality(Cplx y) {
   if (y.real() == 0) return kInfinite;
-  return FieldFormat(7, 2, y.imag() / y.real());
+  const double q = y.imag() / y.real();
+  if (!std::isfinite(q)) return kInfinite;
+  return FieldFormat(7, 2, q);
 }
 
 double PhaseDeg(engine::Complex z) { return engine::CToPolar(z).b; }
@@ -182,7 +184,7 @@ Hinted FormatBranch(std::optional<Cplx> y, std::optional<Cplx> z, double omega, 
     }
     const std::string r = EngFormat(2, z->real()) + "Ohms + ";
     h.text = z->imag() >= 0 ? r + EngFormat(2, z->imag() / omega) + "H"
-                            : r + EngFormat(2, -1 / (z->imag() * omega)) + "F";
+                            : r + ValueOrInfinity(Reciprocal(-z->imag() * omega), 2) + "F";
   } else {
     if (!y) {
       h.text = EngFormat(2, 0) + "Ohms";  // a short
@@ -190,7 +192,7 @@ Hinted FormatBranch(std::optional<Cplx> y, std::optional<Cplx> z, double omega, 
     }
     const std::string r = ValueOrInfinity(Reciprocal(y->real()), 2) + "Ohms + ";
     h.text = y->imag() >= 0 ? r + EngFormat(2, y->imag() / omega) + "F"
-                            : r + EngFormat(2, -1 / (y->imag() * omega)) + "H";
+                            : r + ValueOrInfinity(Reciprocal(-y->imag() * omega), 2) + "H";
   }
   return h;
 }
@@ -201,9 +203,9 @@ Hinted FormatBranchFromY(Cplx y, double omega, bool series, bool polar) {
 
 std::string UnilateralVerdict(double u) {
   if (u >= 1) return "=> strong feedback";
-  const double high = 1 / ((1 - u) * (1 - u));
-  return "=> " + FixedFormat(2, 1 / ((1 + u) * (1 + u))) + "< Gt/Gtu < " + FixedFormat(2, high) + " (Fehler < " +
-         FixedFormat(2, 10 * std::log10(high)) + "dB)";
+  const std::optional<double> high = Reciprocal((1 - u) * (1 - u));
+  return "=> " + FixedFormat(2, 1 / ((1 + u) * (1 + u))) + "< Gt/Gtu < " + (high ? FixedFormat(2, *high) : kInfinity) +
+         " (Fehler < " + (high ? FixedFormat(2, 10 * std::log10(*high)) : kInfinity) + "dB)";
 }
 
 }  // namespace
