@@ -1,13 +1,14 @@
-# Fails when the computation depends on Qt: when lib/engine or any program's
-# core/ includes a Qt header, when LINKS (lines "target: its link libraries,
-# direct and inherited") names a Qt library for a core library or a core test
-# program, or when one of BINARIES (the core test programs and velmor, joined
-# with "|") loads a Qt library.
+# Fails when the computation depends on Qt: when a library of lib/ other than
+# the window library lib/ui, or any program's core/, includes a Qt header;
+# when LINKS (lines "target: its link libraries, direct and inherited") names
+# a Qt library for a core library or a core test program; or when one of
+# BINARIES (the core test programs and velmor, joined with "|") loads a Qt
+# library.
 set(offenders "")
 
-file(GLOB_RECURSE files ${ROOT}/lib/engine/* ${ROOT}/*/core/*)
+file(GLOB_RECURSE files ${ROOT}/lib/* ${ROOT}/*/core/*)
 foreach(file IN LISTS files)
-  if(file MATCHES "\\.(h|hpp|cpp)$")
+  if(file MATCHES "\\.(h|hpp|cpp)$" AND NOT file MATCHES "^${ROOT}/lib/ui/")
     file(STRINGS ${file} hits REGEX "^[ \t]*#[ \t]*include[ \t]*<Q")
     if(hits)
       list(APPEND offenders "${file} includes Qt")
