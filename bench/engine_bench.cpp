@@ -31,9 +31,13 @@ void BM_EngFormatAligned(benchmark::State& state) {
 }
 BENCHMARK(BM_EngFormatAligned);
 
+// A multiplier of modulus 1 (3-4-5): repeated products keep |z| where it
+// started instead of decaying into denormal numbers, which are far slower.
+const Complex kUnitRotation = CMake(0.6, 0.8);
+
 void BM_CMulCartesian(benchmark::State& state) {
   Complex z = CMake(0.3, -0.7);
-  const Complex w = CMake(0.99, 0.05);
+  const Complex w = kUnitRotation;
   for (auto _ : state) {
     z = CMul(z, w);
     benchmark::DoNotOptimize(z);
@@ -43,7 +47,7 @@ BENCHMARK(BM_CMulCartesian);
 
 void BM_CMulPolarByCartesian(benchmark::State& state) {
   Complex z = CMakePolar(0.8, 30);
-  const Complex w = CMake(0.99, 0.05);
+  const Complex w = kUnitRotation;
   for (auto _ : state) {
     z = CMul(z, w);
     benchmark::DoNotOptimize(z);

@@ -2,18 +2,14 @@
 // of every point of a sweep, a Monte-Carlo run and an S-parameter export.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "gammaplot/core/entryranges.h"
 #include "gammaplot/core/ladder.h"
 #include "gammaplot/core/laddercascade.h"
+#include "support/tempfolder.h"
 
 namespace {
 
@@ -23,22 +19,19 @@ using namespace gammaplot;
 class BlockFile {
  public:
   BlockFile() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ladder_bench.XXXXXX").string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd >= 0) ::close(fd);
-    path_ = pattern;
-    std::ofstream out(path_, std::ios::binary);
+    std::ostringstream out;
     out << "# Hz S MA R 50\n";
     for (int i = 0; i < 200; ++i) {
       const double f = 10e6 + i * 10e6;
       out << f << " 0.6 " << -40 - i * 0.5 << " 3.2 " << 150 - i * 0.6 << " 0.05 " << 60 - i * 0.2 << " 0.5 "
           << -30 - i * 0.4 << "\n";
     }
+    path_ = folder_.Write("block", out.str());
   }
-  ~BlockFile() { std::remove(path_.c_str()); }
   const std::string& Path() const { return path_; }
 
  private:
+  testsupport::TempFolder folder_{"ladder_bench"};
   std::string path_;
 };
 

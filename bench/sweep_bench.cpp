@@ -3,9 +3,6 @@
 // formatted table (written to a stream that discards it). Items are points.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <streambuf>
@@ -15,6 +12,7 @@
 #include "gammaplot/core/circuitfile.h"
 #include "gammaplot/core/entryranges.h"
 #include "gammaplot/core/sweep.h"
+#include "support/tempfolder.h"
 #include "velmor/core/sweepcommand.h"
 
 namespace {
@@ -41,8 +39,6 @@ LadderElement Make(ElementKind kind, bool series, double f1, double f2 = 0, doub
 class BenchCircuit {
  public:
   BenchCircuit() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sweep_bench.XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
     std::ofstream block(dir_ + "/amp.s2p", std::ios::binary);
     block << "# Hz S MA R 50\n";
     for (int i = 0; i < 200; ++i) {
@@ -77,16 +73,13 @@ class BenchCircuit {
     path_ = dir_ + "/ten.gpc";
     ok_ = WriteCircuit(path_, circuit_.ladder, circuit_.settings).empty() && LoadBlockTables(circuit_.ladder) == 0;
   }
-  ~BenchCircuit() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
   bool Ok() const { return ok_; }
   const std::string& Path() const { return path_; }
   const Circuit& Get() const { return circuit_; }
 
  private:
-  std::string dir_;
+  testsupport::TempFolder folder_{"sweep_bench"};
+  std::string dir_ = folder_.Path();
   std::string path_;
   Circuit circuit_;
   bool ok_ = false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/constants.h"
 #include "engine/numeric.h"
 #include "engine/valuetext.h"
 #include "gammaplot/core/entryranges.h"
@@ -12,10 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr double kSpeedOfLight = 2.99795e8;  // m/s, as the length read-outs round it
-// The read-out's inverse thermal voltage, 1/26 mV; the model itself uses
-// 38.676 (27 °C), so the two differ by half a percent.
-constexpr double kReadoutInverseThermalVoltage = 38.461538461538461536;
 constexpr double kQReadoutLimit = 10000;
 
 void SetFields(LadderElement& e, double f1, double f2, double f3, double f4) {
@@ -82,7 +79,7 @@ std::string ElementQReadout(const LadderElement& raw, const LadderSettings& rawS
       const TransistorValues& t = e.transistor;
       return "B=" + EngFormat(2, settings.Beta) + ", fß=" + EngFormat(2, t.fT / settings.Beta) +
              "Hz, ri=" + EngFormat(2, settings.Beta / t.Gm) +
-             "Ohms, ro=" + EngFormat(2, kReadoutInverseThermalVoltage * settings.VAF / t.Gm) + "Ohms";
+             "Ohms, ro=" + EngFormat(2, kInverseThermalVoltage26mV * settings.VAF / t.Gm) + "Ohms";
     }
     default: return {};
   }
@@ -91,7 +88,7 @@ std::string ElementQReadout(const LadderElement& raw, const LadderSettings& rawS
 std::string LineLengthHint(const LadderElement& raw, double ereff) {
   const LadderElement e = ClampedElement(raw);
   const double er = ClampToRange(ereff, kEreffRange);
-  const double length = e.line.NL * kSpeedOfLight / (e.line.f * std::sqrt(er));
+  const double length = e.line.NL * kLightSpeedSixDigits / (e.line.f * std::sqrt(er));
   const char* words = er == 1 ? "°, geometrical length (in air) about " : "°, geometrical length about ";
   return FixedFormat(2, e.line.NL * 360) + words + EngFormat(2, length) + " m";
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <complex>
 
+#include "engine/constants.h"
 #include "engine/numeric.h"
 #include "gammaplot/core/entryranges.h"
 
@@ -11,7 +12,7 @@ namespace gammaplot {
 namespace {
 
 using C = std::complex<double>;
-constexpr double kTwoPi = 2 * 3.14159265358979323846;
+using engine::kTwoPi;
 
 Complex ToComplex(C z) { return engine::CMake(z.real(), z.imag()); }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/constants.h"
 #include "engine/numeric.h"
 #include "engine/valuetext.h"
 
@@ -18,7 +19,7 @@ using engine::EngFormatAligned;
 using engine::FieldFormat;
 using engine::FixedFormat;
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 
 double Omega(const ImpedancePage& p) { return 2 * kPi * p.f; }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/constants.h"
 #include "engine/numeric.h"
 #include "engine/valuetext.h"
 #include "gammaplot/core/entryranges.h"
@@ -16,10 +17,9 @@ namespace {
 using engine::EngFormat;
 using engine::FixedFormat;
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kLightSpeed = 2.99795e8;
-// Thermal voltage reciprocal (1/26 mV) of the transistor's output resistance.
-constexpr double kInverseThermalVoltage = 38.461538461538461536;
+using engine::kInverseThermalVoltage26mV;
+using engine::kLightSpeedSixDigits;
+using engine::kPi;
 
 std::string E2(double x) { return EngFormat(2, x); }
 
@@ -51,7 +51,7 @@ std::string LineText(const LadderElement& e, const LadderSettings& settings, dou
   std::string text = "NL=" + E2(l.NL) + ", phi=" + FixedFormat(1, l.NL * 360) + "°, Zo=" + E2(l.Zo) +
                      "Ohms, Q=" + E2(l.Q) + ", Dämpfung=" + E2(20 * std::log10(std::exp(kPi * l.NL / l.Q))) + "dB";
   if (e.series) return text;
-  const double v = kLightSpeed / std::sqrt(settings.ereff);
+  const double v = kLightSpeedSixDigits / std::sqrt(settings.ereff);
   const double length = l.NL * v / l.f;
   text += l.open ? ", Cdc=" + E2(length / (v * l.Zo)) + "F" : ", Ldc=" + E2(l.Zo * length / v) + "H";
   // A shunt element's S21 is 2/(2 + Y·Zo), which gives the stub's admittance.
@@ -108,7 +108,7 @@ std::string StripHoverText(const Ladder& ladder, const LadderSettings& rawSettin
       const TransistorValues& t = e.transistor;
       return "B=" + E2(settings.Beta) + ", fmax=" + E2(std::sqrt(t.fT / (8 * kPi * t.Rb * t.Cr))) + "Hz, fT=" +
              E2(t.fT) + "Hz, fß=" + E2(t.fT / settings.Beta) + "Hz, Cin=" + E2(t.Gm / (2 * kPi * t.fT) - t.Cr) +
-             "F, rin=" + E2(settings.Beta / t.Gm) + "Ohms, rout=" + E2(kInverseThermalVoltage * settings.VAF / t.Gm) +
+             "F, rin=" + E2(settings.Beta / t.Gm) + "Ohms, rout=" + E2(kInverseThermalVoltage26mV * settings.VAF / t.Gm) +
              "Ohms";
     }
   }

@@ -18,6 +18,7 @@
 
 #include <cmath>
 
+#include "engine/constants.h"
 #include "engine/numeric.h"
 #include "engine/valuetext.h"
 #include "gammaplot/core/entryranges.h"
@@ -37,7 +38,7 @@ double Parsed(const QLineEdit* edit, double lo, double hi) {
   return engine::ClampD(engine::EngParse(edit->text().toStdString()), lo, hi);
 }
 
-constexpr double kPi = 3.14159265358979323846;
+using engine::kPi;
 
 }  // namespace
 

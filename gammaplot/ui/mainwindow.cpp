@@ -51,7 +51,6 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string Aligned(double v) { return " " + engine::EngFormatAligned(7, 3, v); }
 double Parse(const QLineEdit* e) { return engine::EngParse(e->text().toStdString()); }
-constexpr double kPi = 3.14159265358979323846;
 
 const char* const kKindCaptions[kKindChoices] = {"Resistor",        "Inductor",     "Capacitor",   "Transm. Line",
                                                  "Shorted Line",    "Open Line",    "Id. Transformer",

@@ -5,10 +5,9 @@
 
 #include <cstdint>
 
-namespace engine {
+#include "engine/constants.h"
 
-inline constexpr double kPi = 3.14159265358979323846;
-inline constexpr double kDegPerRad = 57.295779513082320877;
+namespace engine {
 
 // Returned by the logarithms for a zero argument instead of failing.
 inline constexpr double kLogOfZero = -1e300;

@@ -1,17 +1,10 @@
 #include "engine/twoportnetwork.h"
 
+#include "engine/constants.h"
 #include "engine/numeric.h"
 #include "engine/twoportkernels.h"
 
 namespace engine {
-
-namespace {
-
-// q/(k·T) in 1/V with q = 1.602e-19 C, k = 1.38e-23 J/K and T = 300.15 K
-// (27 °C): the inverse thermal voltage of the model.
-constexpr double kInverseThermalVoltage = 38.676314016904591184;
-
-}  // namespace
 
 // Pozar, Microwave Engineering, 4th ed., table 4.2 (ABCD of a series impedance
 // or a shunt admittance, converted to S).
@@ -67,7 +60,7 @@ Matrix2 FeedbackY(const Matrix2& y, Cplx zf, Cplx yf) {
 Matrix2 BipolarIntrinsicY(double va, double beta, double cmu, double fT, double gm, double omega) {
   const Cplx jwCmu(0, omega * cmu);
   const Cplx yPi(gm / beta, omega * (gm / (2 * kPi * fT) - cmu));
-  const double go = gm / (kInverseThermalVoltage * va);
+  const double go = gm / (kInverseThermalVoltage27C * va);
   return {yPi + jwCmu, -jwCmu, gm - jwCmu, go + jwCmu};
 }
 
@@ -81,7 +74,7 @@ void BipolarModel(TwoPortState& s, double va, double beta, double rbb, double cm
   s.jwCmu = CMake(0, omega * cmu);
   s.YPi = CMake(gm / beta, omega * (gm / (2 * kPi * fT) - cmu));
   s.Gm = CMake(gm, 0);
-  s.Go = CMake(gm / (kInverseThermalVoltage * va), 0);
+  s.Go = CMake(gm / (kInverseThermalVoltage27C * va), 0);
   s.Y = ToTwoPort(BipolarIntrinsicY(va, beta, cmu, fT, gm, omega));
   YToZ(s);
   s.Z.m11 = CAddReal(s.Z.m11, rbb);

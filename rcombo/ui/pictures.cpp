@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "engine/constants.h"
+
 namespace rcombo {
 
 namespace {
@@ -24,7 +26,7 @@ void Element(QPainter& p, QPointF a, QPointF b, const QString& name, double side
   p.drawLine(mid + half * u, b);
   p.save();
   p.translate(mid);
-  p.rotate(std::atan2(d.y(), d.x()) * 180 / M_PI);
+  p.rotate(std::atan2(d.y(), d.x()) * 180 / engine::kPi);
   p.setBrush(kElementFill);
   p.drawRect(QRectF(-half, -6, 2 * half, 12));
   p.restore();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/constants.h"
 #include "engine/numeric.h"
 #include "engine/texthelpers.h"
 #include "engine/twoportterminations.h"
@@ -14,7 +15,7 @@ using engine::Complex;
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586477;
+using engine::kTwoPi;
 constexpr double kHalfPi = kTwoPi / 4;
 
 // A reflection of magnitude 1 is bent just inside the unit circle, so the

@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "engine/complex.h"
+#include "engine/constants.h"
 
 namespace stubline {
 
-// Speed of light as this calculator has always rounded it (m/s); kept so that
-// lengths and phase velocities agree with the values users already have.
-inline constexpr double kLightSpeed = 2.9979e8;
+// Phase velocities and lengths use the five-digit speed of light, m/s.
+inline constexpr double kLightSpeed = engine::kLightSpeedFiveDigits;
 
 // What the user changed; it decides which of s and tpd is derived from which.
 enum class Trigger { Refresh, EeffChanged, FChanged, SChanged, TpdChanged, ZoChanged, ZaChanged };

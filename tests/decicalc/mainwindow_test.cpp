@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QStackedWidget>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -23,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "support/fieldfit.h"
+#include "support/qttempfolder.h"
 #include "support/windowdriver.h"
 
 #include "ui/spinbutton.h"
@@ -160,7 +160,7 @@ TEST(DecicalcWindow, UndoRestoresTheEditAndRecalculates) {
 
 TEST(DecicalcWindow, MissingSiblingShowsMessage) {
   const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-  QTemporaryDir empty;
+  testsupport::QtTempFolder empty;
   setenv("PATH", empty.path().toLocal8Bit().constData(), 1);  // no divcalc anywhere
   TSDIAppForm w;
   QString text;

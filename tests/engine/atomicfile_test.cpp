@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/tempfolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -22,17 +24,11 @@ std::string ReadBytes(const fs::path& path) {
 
 class Writer : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("atomicfile_test_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   std::size_t Entries() const {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}));
   }
-  fs::path dir_;
+  testsupport::TempFolder folder_{"atomicfile_test"};
+  const fs::path dir_ = folder_.Dir();
 };
 
 TEST_F(Writer, ALinkIsWrittenThroughToItsTargetAndStaysALink) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/valuetext.h"
+#include "support/tempfolder.h"
 
 namespace {
 
@@ -29,15 +30,8 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
 
 class IniFileOnDisk : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("inifile_test_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
+  testsupport::TempFolder folder_{"inifile_test"};
+  const fs::path dir_ = folder_.Dir();
 };
 
 // cp1252: 0xB4 is the acute accent of "R´", 0xB5 the micro sign, 0x80 the euro sign.

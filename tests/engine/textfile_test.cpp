@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/inifile.h"
+#include "support/tempfolder.h"
 
 namespace {
 
@@ -46,14 +47,8 @@ TEST(PrintableText, ControlCharactersAreEscaped) {
 
 class FileOnDisk : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("textfile_test_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
+  testsupport::TempFolder folder_{"textfile_test"};
+  const fs::path dir_ = folder_.Dir();
 };
 
 TEST_F(FileOnDisk, ARegularFileIsReadWholeUpToTheBound) {

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/tempfolder.h"
+
 namespace engine {
 namespace {
 
@@ -32,15 +34,14 @@ TEST(TextHelpers, SmallTransformations) {
 }
 
 TEST(TextHelpers, FileExistsUnquotedSeesFilesNotFolders) {
-  const auto folder = std::filesystem::temp_directory_path() / "texthelpers_test folder";
-  std::filesystem::create_directories(folder);
+  const testsupport::TempFolder temp("texthelpers_test folder");
+  const std::filesystem::path& folder = temp.Dir();
   const auto file = folder / "circuit.gpc";
   std::ofstream(file) << "x";
   EXPECT_TRUE(FileExistsUnquoted("\"" + file.string() + "\""));
   EXPECT_TRUE(FileExistsUnquoted(file.string()));
   EXPECT_FALSE(FileExistsUnquoted(folder.string()));
   EXPECT_FALSE(FileExistsUnquoted((folder / "missing.gpc").string()));
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <cmath>
@@ -19,6 +18,7 @@
 #include "gammaplot/ui/circuitcommands.h"
 #include "gammaplot/ui/mainwindow.h"
 #include "gammaplot/ui/sparametercommands.h"
+#include "support/qttempfolder.h"
 #include "support/windowdriver.h"
 #include "ui/spardialog.h"
 #include "ui/spinbutton.h"
@@ -132,7 +132,7 @@ class BlockRoutes : public ::testing::Test {
   }
 
   test::FreshConfig config_;
-  QTemporaryDir files_;
+  testsupport::QtTempFolder files_;
   QString blockPath_;
 };
 

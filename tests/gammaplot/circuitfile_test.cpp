@@ -11,6 +11,7 @@
 
 #include "engine/valuetext.h"
 #include "gammaplot/ladder_support.h"
+#include "support/tempfolder.h"
 
 namespace gammaplot {
 namespace {
@@ -21,27 +22,15 @@ using test::MakeLadder;
 
 class CircuitFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "circuitfile_test.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  std::string Write(const std::string& name, const std::string& bytes) const {
-    fs::create_directories((dir_ / name).parent_path());
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-    return Path(name);
-  }
+  std::string Path(const std::string& name) const { return folder_.Path(name); }
+  std::string Write(const std::string& name, const std::string& bytes) const { return folder_.Write(name, bytes); }
   static std::string Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
-  fs::path dir_;
+  testsupport::TempFolder folder_{"circuitfile_test"};
+  const fs::path dir_ = folder_.Dir();
 };
 
 // The caller's circuit: what missing keys default to and what a failed read

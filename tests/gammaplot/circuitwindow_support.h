@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -16,6 +15,8 @@
 #include <memory>
 
 #include <gtest/gtest.h>
+
+#include "support/qttempfolder.h"
 
 namespace gammaplot::test {
 
@@ -29,7 +30,7 @@ class FreshConfig {
   QString iniPath() const { return home_.path() + QStringLiteral("/velmor/gammaplot.ini"); }
 
  private:
-  QTemporaryDir home_;
+  testsupport::QtTempFolder home_;
   QString old_;
 };
 

@@ -25,6 +25,7 @@
 #include "gammaplot/ui/circuitcommands.h"
 #include "gammaplot/ui/circuitsearchdlg.h"
 #include "gammaplot/ui/mainwindow.h"
+#include "support/qttempfolder.h"
 #include "support/windowdriver.h"
 #include "ui/historylist.h"
 
@@ -58,7 +59,7 @@ class CircuitWindow : public ::testing::Test {
   static QString Label(TSDIAppForm& w) { return w.findChild<QLabel*>(QStringLiteral("VertauschtLabel"))->text(); }
 
   test::FreshConfig config_;
-  QTemporaryDir files_;
+  testsupport::QtTempFolder files_;
   QString folder_;
 };
 

@@ -19,6 +19,7 @@
 #include "gammaplot/ui/mainwindow.h"
 #include "gammaplot/ui/smithchart.h"
 #include "gammaplot/ui/sweeplimitsdlg.h"
+#include "support/qttempfolder.h"
 #include "support/windowdriver.h"
 #include "ui/formvu.h"
 
@@ -52,7 +53,7 @@ class GainWindow : public ::testing::Test {
   }
 
   test::FreshConfig config_;
-  QTemporaryDir files_;
+  testsupport::QtTempFolder files_;
   TSDIAppForm window_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "gammaplot/core/ladder.h"
 #include "gammaplot/ladder_support.h"
+#include "support/tempfolder.h"
 
 namespace gammaplot {
 namespace {
@@ -15,25 +16,7 @@ using engine::CRe;
 using test::MakeLadder;
 using test::Settings;
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "gammaplot_test.XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  std::string Write(const std::string& name, const std::string& text) const {
-    const std::string file = path_ + "/" + name;
-    std::ofstream(file, std::ios::binary) << text;
-    return file;
-  }
-
- private:
-  std::string path_;
-};
+using testsupport::TempFolder;
 
 // Three points, real and imaginary parts (S11 S21 S12 S22 per line), 1 to 3 MHz.
 constexpr const char* kThreePoints =

@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -25,6 +24,7 @@
 #include "gammaplot/ui/circuitstrip.h"
 #include "gammaplot/ui/mainwindow.h"
 #include "gammaplot/ui/sparametercommands.h"
+#include "support/qttempfolder.h"
 #include "ui/historylist.h"
 #include "ui/spinbutton.h"
 
@@ -119,7 +119,7 @@ class SparWindow : public ::testing::Test {
     WithDialogs(steps, [this] { find<QAction>("SParameterLaden1")->trigger(); });
   }
 
-  QTemporaryDir dir;
+  testsupport::QtTempFolder dir;
   QString chosen;
   TSDIAppForm window;
 };

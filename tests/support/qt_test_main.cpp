@@ -2,14 +2,15 @@
 // (CTest starts one per test), so each gets its own configuration folder and
 // never touches the user's ini files or settings.
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <cstdlib>
 
 #include <gtest/gtest.h>
 
+#include "qttempfolder.h"
+
 int main(int argc, char** argv) {
-  QTemporaryDir configHome;
+  testsupport::QtTempFolder configHome;
   setenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit().constData(), 1);
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);

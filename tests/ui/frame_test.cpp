@@ -18,7 +18,6 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -29,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/inifile.h"
+#include "support/qttempfolder.h"
 #include "support/windowdriver.h"
 #include "ui/appargs.h"
 #include "ui/hilfebox.h"
@@ -379,7 +379,7 @@ TEST(Frame, MissingSiblingProgramShowsMessage) {
 
 TEST(Frame, PrintWritesTheWindowImageToPdf) {
   TestForm form;
-  QTemporaryDir dir;
+  testsupport::QtTempFolder dir;
   QPrinter printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(dir.filePath("window.pdf"));
@@ -393,7 +393,7 @@ TEST(Frame, PrintWritesTheWindowImageToPdf) {
 // A print that cannot start names its target, or says that there is none.
 TEST(Frame, PrintFailureNamesThePrinterOrItsAbsence) {
   TestForm form;
-  QTemporaryDir dir;
+  testsupport::QtTempFolder dir;
   QPrinter file;
   file.setOutputFormat(QPrinter::PdfFormat);
   file.setOutputFileName(dir.filePath("missing/folder/window.pdf"));
@@ -437,7 +437,7 @@ namespace {
 
 TEST(Frame, ExecuteStartsTheChosenFileOrBeepsAndShowsTheMessage) {
   TestForm form;
-  QTemporaryDir dir;
+  testsupport::QtTempFolder dir;
   const QString notAProgram = dir.filePath("notes.txt");
   QFile file(notAProgram);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -31,6 +30,7 @@
 #include "engine/graphticks.h"
 #include "engine/numeric.h"
 #include "engine/valuetext.h"
+#include "support/qttempfolder.h"
 #include "ui/formphi.h"
 #include "ui/formvu.h"
 #include "ui/hilfebox.h"
@@ -325,7 +325,7 @@ TEST(GraphWindow, WindowSizesNeverBelowTheMinimum) {
 
 class GraphOutput : public ::testing::Test {
  protected:
-  QTemporaryDir dir;
+  testsupport::QtTempFolder dir;
   QString path(const char* name) const { return dir.filePath(name); }
 };
 

@@ -7,10 +7,10 @@
 #include <QMenu>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include "support/qttempfolder.h"
 #include "ui/speedlistbutton.h"
 
 namespace ui {
@@ -33,7 +33,7 @@ class HistoryList : public ::testing::Test {
   }
   static QSettings Registry() { return QSettings(QStringLiteral("velmor"), QStringLiteral("registry")); }
 
-  QTemporaryDir dir;
+  testsupport::QtTempFolder dir;
 };
 
 TEST_F(HistoryList, PlaceholderUntilTheFirstPath) {

@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -10,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/qttempfolder.h"
 #include "ui/launcher.h"
 
 namespace {
@@ -34,7 +34,7 @@ class PathWith : public ::testing::Test {
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
 
-  QTemporaryDir dir_;
+  testsupport::QtTempFolder dir_;
   std::string savedPath_;
 };
 

@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -22,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/qttempfolder.h"
 #include "ui/hilfebox.h"
 #include "ui/searchdlg.h"
 
@@ -111,7 +111,7 @@ class Search : public ::testing::Test {
   void tick(const char* box, bool on) { dialog_.findChild<QCheckBox*>(box)->setChecked(on); }
   void clickOk() { QTest::mouseClick(dialog_.findChild<QPushButton*>("OKBtn"), Qt::LeftButton); }
 
-  QTemporaryDir dir_;
+  testsupport::QtTempFolder dir_;
   TSearchCirDlg dialog_;
 };
 

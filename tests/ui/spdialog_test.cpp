@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -24,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/complex.h"
+#include "support/qttempfolder.h"
 #include "ui/spardialog.h"
 #include "ui/spinbutton.h"
 
@@ -79,7 +79,7 @@ class ReadDialog : public ::testing::Test {
     QTest::keyClicks(edit, text);
   }
 
-  QTemporaryDir dir_;
+  testsupport::QtTempFolder dir_;
 };
 
 // A Touchstone file in GHz and real/imaginary pairs. By hand:

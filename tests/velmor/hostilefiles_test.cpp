@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/tempfolder.h"
 #include "velmor_support.h"
 
 namespace velmor {
@@ -123,7 +124,8 @@ TEST(VelmorHostileFiles, ShortedStubsOfAMicroOhmGiveAFiniteTableOrExitTwo) {
 }
 
 TEST(VelmorHostileFiles, MoreThanTenElementsAreCutToTenWithAWarning) {
-  const std::string dir = ::testing::TempDir();
+  const testsupport::TempFolder folder("velmor_hostile");
+  const std::string dir = folder.Path();
   const std::string path = dir + "/eleven.gpc";
   {
     std::ostringstream text;

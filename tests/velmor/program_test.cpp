@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support/tempfolder.h"
+
 namespace {
 
 struct Result {
@@ -27,8 +29,8 @@ std::string Quote(const std::string& s) {
 }
 
 Result RunVelmor(const std::string& arguments) {
-  const std::string errFile =
-      (std::filesystem::temp_directory_path() / ("velmor_err_" + std::to_string(::getpid()))).string();
+  const testsupport::TempFolder folder("velmor_err");
+  const std::string errFile = folder.Path("stderr.txt");
   const std::string command = Quote(VELMOR_EXECUTABLE) + " " + arguments + " 2>" + Quote(errFile);
   Result result;
   FILE* pipe = ::popen(command.c_str(), "r");
@@ -40,7 +42,6 @@ Result RunVelmor(const std::string& arguments) {
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::ifstream err(errFile);
   result.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
-  std::filesystem::remove(errFile);
   return result;
 }
 
@@ -121,9 +122,8 @@ TEST(VelmorProgram, SweepOfASeriesCapacitor) {
 }
 
 TEST(VelmorProgram, SweepOfAnUnusableCircuitFileNamesFileAndKey) {
-  const std::string dir = (std::filesystem::temp_directory_path() / ("velmor_sweep_" + std::to_string(::getpid())))
-                              .string();
-  std::filesystem::create_directories(dir);
+  const testsupport::TempFolder folder("velmor_sweep");
+  const std::string dir = folder.Path();
   const struct {
     const char* name;
     const char* text;
@@ -145,7 +145,6 @@ TEST(VelmorProgram, SweepOfAnUnusableCircuitFileNamesFileAndKey) {
     EXPECT_NE(r.err.find(path), std::string::npos) << r.err;
     EXPECT_NE(r.err.find(c.key), std::string::npos) << r.err;
   }
-  std::filesystem::remove_all(dir);
 }
 
 TEST(VelmorProgram, HelpExitsWithZero) {

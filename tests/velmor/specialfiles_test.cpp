@@ -17,6 +17,7 @@
 #include "engine/textfile.h"
 #include "gammaplot/core/circuitfile.h"
 #include "gammaplot/core/ladder.h"
+#include "support/tempfolder.h"
 #include "velmor_support.h"
 
 namespace velmor {
@@ -78,8 +79,8 @@ const Reader kReaders[] = {
 };
 
 TEST(SpecialFiles, EveryReaderAnswersWithAMessageInBoundedTime) {
-  const fs::path dir = fs::temp_directory_path() / ("velmor_special_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  const testsupport::TempFolder folder("velmor_special");
+  const fs::path& dir = folder.Dir();
   fs::create_directories(dir / "folder");
   ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
   fs::create_symlink("/dev/zero", dir / "zero-link");
@@ -110,13 +111,12 @@ TEST(SpecialFiles, EveryReaderAnswersWithAMessageInBoundedTime) {
     EXPECT_EQ(run.status, kExitError);
     EXPECT_NE(run.err.find("Datei"), std::string::npos) << run.err;
   }
-  fs::remove_all(dir);
 }
 
 // The reasons are told apart, so the user knows what to mend.
 TEST(SpecialFiles, TheMessageSaysWhatThePathIs) {
-  const fs::path dir = fs::temp_directory_path() / ("velmor_reasons_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  const testsupport::TempFolder folder("velmor_reasons");
+  const fs::path& dir = folder.Dir();
   fs::create_directories(dir / "folder");
   ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
   fs::create_symlink("loop-b", dir / "loop-a");
@@ -137,7 +137,6 @@ TEST(SpecialFiles, TheMessageSaysWhatThePathIs) {
     EXPECT_EQ(run.status, kExitError) << c.path;
     EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
   }
-  fs::remove_all(dir);
 }
 
 }  // namespace

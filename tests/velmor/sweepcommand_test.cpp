@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/tempfolder.h"
 #include "velmor/velmor_support.h"
 
 namespace velmor {
@@ -89,17 +90,8 @@ TEST(SweepCommand, HarmonicNumberEvaluatesAtAMultipleOfTheFrequency) {
 
 class BlockFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sweepcommand_test.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::string Write(const std::string& name, const std::string& text) const {
-    std::ofstream(dir_ + "/" + name, std::ios::binary) << text;
-    return dir_ + "/" + name;
-  }
-  std::string dir_;
+  std::string Write(const std::string& name, const std::string& text) const { return folder_.Write(name, text); }
+  testsupport::TempFolder folder_{"sweepcommand_test"};
 };
 
 std::string BlockCircuit(const std::string& datei) {
