@@ -2,34 +2,21 @@
 // with hints, notebook pages, OK/Abort/Help buttons, sweep factor, ini file,
 // print/copy/stay-in-front, help and information boxes, launcher.
 //
-// How a program uses it (see decicalc/ui/mainwindow.cpp for a complete one):
-//
-//   class TSDIAppForm : public ui::TSDIAppForm {     // in the program's namespace
-//     State state_;                                  // the program's plain record
-//     TSDIAppForm() : ui::TSDIAppForm(Info()) {
-//       QWidget* page = addPage("Page caption");     // or one page: tab set hidden
-//       addInput(page, {.name = "X1", .caption = "Value X1", .unit = "Ω",
-//                       .value = &state_.x1, .lo = 0, .hi = 1e6,
-//                       .trigger = int(Trigger::X1), .spin = ui::Spin::Sweep});
-//       addOutput(page, {.name = "Zo", .caption = "Impedance", .unit = "Ω"});
-//       bindIni("X1", &state_.x1, 0, 1e6);          // ini keys in writing order
-//       bindSweepFactor(&state_.sweep, 1.05);        // and bindIni("Sweep", ...)
-//       startUp();                                   // reads the ini, fixes the size, refreshes
-//     }
-//     void recalculate(int trigger) override {       // 0 = everything (refresh)
-//       core::recalculate(state_, Trigger(trigger)); // pure, in <program>/core
-//       showText("ZoAusgabe", ...);                  // write the results
-//     }
-//   };
+// A program describes its inputs once, as a table in its core
+// (engine/inputtable.h), and its window derives from ui::InputForm (inputform.h),
+// which binds the table to this frame: see decicalc/ui/mainwindow.cpp for a
+// complete one. The lower-level InputSpec/bindIni binding below stays for
+// windows whose values do not live in one state record (the ladder page).
 //
 // Every control gets its name as objectName: an input row named "X1" makes
 // "X1Eingabe", "X1Label", "X1Einheit" and "SpinButtonX1"; an output row
-// "ZoAusgabe". The binding reacts only to the user's own edits (textEdited):
+// "ZoAusgabe". A row reacts only to the user's own edits (textEdited):
 // text the program writes with showText() never re-enters the calculation.
-// A typed value is read with EngParse, clamped into [lo, hi], stored through
-// `value`, then recalculate(trigger) runs. A spin button steps the stored
-// value (StepUp/StepDown with the sweep factor, or ±linearStep·(factor − 1)),
-// clamps it into [lo, hi], writes it back with `format` and recalculates.
+// InputSpec: a typed value is read with EngParse, clamped into [lo, hi],
+// stored through `value`, then recalculate(trigger) runs. A spin button steps
+// the stored value (StepUp/StepDown with the sweep factor, or
+// ±linearStep·(factor − 1)), clamps it into [lo, hi], writes it back with
+// `format` and recalculates.
 //
 // Object names of the frame's own controls: menu items "Drucken1",
 // "Druckereinrichtung1", "Beenden1", "Berechnen1", "Rueckgaengig1",
