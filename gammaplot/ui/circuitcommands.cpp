@@ -137,17 +137,9 @@ void CircuitCommands::Start() {
   if (fromIni) w.stripLabel_->setText(QStringLiteral("Circuit loaded from INI file"));
 }
 
-void CircuitCommands::SaveLastCircuit() {
-  const std::string path = engine::ConfigFilePath(kIniName);
-  // A file that could not be read is never replaced, and a failed write of
-  // the frame's keys was reported already.
-  if (window_->iniUnusable()) return;
-  engine::IniLoadResult loaded = engine::LoadIniFile(path);
-  if (!loaded.error.empty()) return;
-  PutLastCircuit(loaded.ini, Current());
-  PutChartOptions(loaded.ini, window_->chartOptions_);
-  const std::string error = engine::SaveIniFile(loaded.ini, path);
-  if (!error.empty()) window_->message(Q(error));
+void CircuitCommands::PutLastCircuit(engine::IniFile& ini) {
+  gammaplot::PutLastCircuit(ini, Current());
+  PutChartOptions(ini, window_->chartOptions_);
 }
 
 void CircuitCommands::LadderRecalculated() {

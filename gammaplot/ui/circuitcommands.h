@@ -45,8 +45,9 @@ class CircuitCommands : public QObject {
   // Connects the menu items and buttons, then takes the last circuit from
   // the ini file (called once the window has read its own keys).
   void Start();
-  // When the window closes: the circuit into the ini file.
-  void SaveLastCircuit();
+  // The circuit and the chart options into the ini file the window writes
+  // when it closes.
+  void PutLastCircuit(engine::IniFile& ini);
   // After every recalculation of the ladder page.
   void LadderRecalculated();
 

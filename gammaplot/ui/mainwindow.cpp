@@ -244,26 +244,15 @@ void TSDIAppForm::buildPage1(QWidget* page) {
   QGroupBox* match = block(QStringLiteral("MatchBlock"), QStringLiteral("Match to Zo with L Section"));
   QGroupBox* powers = block(QStringLiteral("PowerBlock"), QStringLiteral("Powers"));
 
+  // The frame builds each row and its spin buttons; page 1 reads and steps
+  // its values itself (Z, Y and r are edited as pairs in the display form).
   auto in = [this](QWidget* b, int row, int input, const QString& name, const QString& caption, const QString& unit,
                    bool spin) {
-    ui::InputSpec rowSpec;
-    rowSpec.name = name;
-    rowSpec.caption = caption;
-    rowSpec.unit = unit;
-    rowSpec.value = &typedSink_;
-    rowSpec.lo = -1e300;
-    rowSpec.hi = 1e300;
-    rowSpec.trigger = kPage1Base + input;
-    QLineEdit* edit = addInput(b, std::move(rowSpec), row);
+    QLineEdit* edit = addRow(b, name, {.caption = caption, .unit = unit}, spin, row,
+                             [this, input] { page1Typed(input); },
+                             [this, input](bool up) { page1Stepped(input, up); });
     p1_[static_cast<std::size_t>(input)] = edit;
     p1Labels_[static_cast<std::size_t>(input)] = b->findChild<QLabel*>(name + QStringLiteral("Label"));
-    if (!spin) return;
-    auto* s = new ui::TSpinButton(b);
-    s->setObjectName(QStringLiteral("SpinButton") + name);
-    setHint(s, QStringLiteral("Increasing and decreasing value"));
-    grid(b)->addWidget(s, row, 3);
-    connect(s, &ui::TSpinButton::upClicked, this, [this, input] { page1Stepped(input, true); });
-    connect(s, &ui::TSpinButton::downClicked, this, [this, input] { page1Stepped(input, false); });
   };
   auto out = [this](QWidget* b, int row, const QString& name, const QString& caption, const QString& unit,
                     const QString& hint = {}) { return addOutput(b, {name, caption, unit, hint}, row); };
@@ -1176,7 +1165,10 @@ void TSDIAppForm::closeEvent(QCloseEvent* event) {
   sparHistory_->save();
   circuitHistory_->save();
   ui::TSDIAppForm::closeEvent(event);
-  circuits_->SaveLastCircuit();
+}
+
+void TSDIAppForm::writeIniValues(engine::IniFile& ini) {
+  if (circuits_) circuits_->PutLastCircuit(ini);
 }
 
 void TSDIAppForm::keyPressEvent(QKeyEvent* event) {
@@ -1213,10 +1205,6 @@ void TSDIAppForm::message(const QString& text) {
 
 void TSDIAppForm::recalculate(int trigger) {
   editor_.settings.n = static_cast<int>(ClampToRange(std::round(iniN_), kHarmonicRange));
-  if (trigger >= kPage1Base) {
-    page1Typed(trigger - kPage1Base);
-    return;
-  }
   if (trigger == kAll && !started_) {
     // The first full calculation takes what the ini file gave; later ones
     // ("OK", "Make calculations") keep what the user has entered since.

@@ -100,6 +100,8 @@ class TSDIAppForm : public ui::TSDIAppForm {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // The circuit and the chart options go into the frame's one write of the ini file.
+  void writeIniValues(engine::IniFile& ini) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -109,7 +111,7 @@ class TSDIAppForm : public ui::TSDIAppForm {
   // block and the generator source controls.
   friend class SParameterCommands;
 
-  enum Trigger { kAll = 0, kLadder = 1, kPage1Base = 100 };
+  enum Trigger { kAll = 0, kLadder = 1 };
 
   void buildPage1(QWidget* page);
   void buildPage2(QWidget* page);
@@ -159,7 +161,6 @@ class TSDIAppForm : public ui::TSDIAppForm {
   // Shadows of the ini file's numbers.
   double iniPage_ = 1, iniReZ_ = 1000, iniImZ_ = 1000, iniN_ = 1, sweepValue_ = 1.02;
   double frequencySweepValue_ = 1.02;
-  double typedSink_ = 0;
 
   CircuitStrip* strip_ = nullptr;
   QLabel* stripLabel_ = nullptr;

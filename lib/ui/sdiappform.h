@@ -2,34 +2,21 @@
 // with hints, notebook pages, OK/Abort/Help buttons, sweep factor, ini file,
 // print/copy/stay-in-front, help and information boxes, launcher.
 //
-// How a program uses it (see decicalc/ui/mainwindow.cpp for a complete one):
-//
-//   class TSDIAppForm : public ui::TSDIAppForm {     // in the program's namespace
-//     State state_;                                  // the program's plain record
-//     TSDIAppForm() : ui::TSDIAppForm(Info()) {
-//       QWidget* page = addPage("Page caption");     // or one page: tab set hidden
-//       addInput(page, {.name = "X1", .caption = "Value X1", .unit = "Ω",
-//                       .value = &state_.x1, .lo = 0, .hi = 1e6,
-//                       .trigger = int(Trigger::X1), .spin = ui::Spin::Sweep});
-//       addOutput(page, {.name = "Zo", .caption = "Impedance", .unit = "Ω"});
-//       bindIni("X1", &state_.x1, 0, 1e6);          // ini keys in writing order
-//       bindSweepFactor(&state_.sweep, 1.05);        // and bindIni("Sweep", ...)
-//       startUp();                                   // reads the ini, fixes the size, refreshes
-//     }
-//     void recalculate(int trigger) override {       // 0 = everything (refresh)
-//       core::recalculate(state_, Trigger(trigger)); // pure, in <program>/core
-//       showText("ZoAusgabe", ...);                  // write the results
-//     }
-//   };
+// A program describes its inputs once, as a table in its core
+// (engine/inputtable.h), and its window derives from ui::InputForm (inputform.h),
+// which binds the table to this frame: see decicalc/ui/mainwindow.cpp for a
+// complete one. The lower-level InputSpec/bindIni binding below stays for
+// windows whose values do not live in one state record (the ladder page).
 //
 // Every control gets its name as objectName: an input row named "X1" makes
 // "X1Eingabe", "X1Label", "X1Einheit" and "SpinButtonX1"; an output row
-// "ZoAusgabe". The binding reacts only to the user's own edits (textEdited):
+// "ZoAusgabe". A row reacts only to the user's own edits (textEdited):
 // text the program writes with showText() never re-enters the calculation.
-// A typed value is read with EngParse, clamped into [lo, hi], stored through
-// `value`, then recalculate(trigger) runs. A spin button steps the stored
-// value (StepUp/StepDown with the sweep factor, or ±linearStep·(factor − 1)),
-// clamps it into [lo, hi], writes it back with `format` and recalculates.
+// InputSpec: a typed value is read with EngParse, clamped into [lo, hi],
+// stored through `value`, then recalculate(trigger) runs. A spin button steps
+// the stored value (StepUp/StepDown with the sweep factor, or
+// ±linearStep·(factor − 1)), clamps it into [lo, hi], writes it back with
+// `format` and recalculates.
 //
 // Object names of the frame's own controls: menu items "Drucken1",
 // "Druckereinrichtung1", "Beenden1", "Berechnen1", "Rueckgaengig1",
@@ -48,6 +35,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/inifile.h"
@@ -117,6 +105,14 @@ struct InputSpec {
   QString spinHint = QStringLiteral("Increasing and decreasing value");
   // Text written back after a spin step; default " " + EngFormatAligned(7, 3, v).
   std::function<std::string(double)> format;
+};
+
+// The window's side of an input row: what the user reads beside the edit.
+struct RowText {
+  QString caption{};
+  QString unit{};
+  QString hint{};  // shown for the caption and the edit
+  QString spinHint = QStringLiteral("Increasing and decreasing value");
 };
 
 struct OutputSpec {
@@ -194,15 +190,28 @@ class TSDIAppForm : public QMainWindow {
   QLineEdit* addOutput(QWidget* page, const OutputSpec& rowSpec, int row = -1);
   QLabel* addText(QWidget* page, const QString& objectName, const QString& text, int row = -1);
 
+  // A row's caption, edit, unit and (with `spin`) spin buttons; `typed` runs
+  // on the user's own edits, `stepped` on a spin button (true: up).
+  QLineEdit* addRow(QWidget* page, const QString& name, const RowText& text, bool spin, int row,
+                    std::function<void()> typed, std::function<void(bool)> stepped);
+
   void bindIni(const QString& key, double* value, double lo, double hi);
   void bindSweepFactor(double* value, double initial);
   // A second factor for frequency fields; the sweep factor dialog then shows
   // both ("Sweep factor for elements", "Sweep factor for frequency").
   void bindFrequencySweepFactor(double* value, double initial);
 
-  // Reads the ini file, sets the print hint, runs the refresh and fixes the
-  // window size. Call at the end of the program's constructor.
+  // Reads the ini file (unless readIni() ran before), sets the print hint,
+  // runs the refresh and fixes the window size. Call at the end of the
+  // program's constructor.
   void startUp();
+  // Reads the ini file now, for a program that shows values before startUp().
+  void readIni();
+  // The program's own values of the ini file's section kIniSection, read
+  // after and written after the bound ones.
+  virtual void readIniValues(const engine::IniFile& ini) { (void)ini; }
+  virtual void writeIniValues(engine::IniFile& ini) { (void)ini; }
+  static constexpr std::string_view kIniSection = "Variablen";
 
   void showText(QLineEdit* edit, const std::string& text);
   void showText(const QString& objectName, const std::string& text);
@@ -229,7 +238,6 @@ class TSDIAppForm : public QMainWindow {
   void createButtons(QVBoxLayout* column);
   void userEdited(Binding& binding);
   void spinStep(Binding& binding, bool up);
-  void readIni();
   void updatePrintHint();
 
   AppInfo info_;
@@ -239,6 +247,7 @@ class TSDIAppForm : public QMainWindow {
   std::vector<std::unique_ptr<Binding>> bindings_;
   std::vector<IniBinding> iniBindings_;
   engine::IniFile ini_;
+  bool iniRead_ = false;
   bool iniUnreadable_ = false;
   bool iniSaveFailed_ = false;
   QString iniProblem_;

@@ -6,6 +6,7 @@
 
 #include "engine/complex.h"
 #include "engine/constants.h"
+#include "engine/range.h"
 
 namespace stubline {
 
@@ -33,10 +34,7 @@ struct State {
   bool rLikeZ = true;  // the "r + Z" box: reflections shown in the same form as impedances
 };
 
-struct Range {
-  double lo;
-  double hi;
-};
+using engine::Range;
 
 // Ranges of typed (and stepped) values.
 inline constexpr Range kZoRange{1e-6, 1e6};
