@@ -11,13 +11,13 @@
 #include <fstream>
 #include <string>
 
-#include "gammaplot/core/entryranges.h"
-#include "gammaplot/core/ladder.h"
-#include "gammaplot/core/laddercascade.h"
+#include "circuit/entryranges.h"
+#include "circuit/ladder.h"
+#include "circuit/laddercascade.h"
 
 namespace {
 
-using namespace gammaplot;
+using namespace circuit;
 
 // An amplifier-like block of 200 points from 10 MHz to 2 GHz, written once.
 class BlockFile {

@@ -1,5 +1,5 @@
-# Fails when lib/engine or any program's core/ includes a Qt header.
-file(GLOB_RECURSE files ${ROOT}/lib/engine/* ${ROOT}/*/core/*)
+# Fails when lib/engine, lib/circuit or any program's core/ includes a Qt header.
+file(GLOB_RECURSE files ${ROOT}/lib/engine/* ${ROOT}/lib/circuit/* ${ROOT}/*/core/*)
 set(offenders "")
 foreach(file IN LISTS files)
   if(file MATCHES "\\.(h|hpp|cpp)$")

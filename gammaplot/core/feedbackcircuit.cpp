@@ -3,10 +3,12 @@
 #include <cmath>
 #include <complex>
 
+#include "circuit/entryranges.h"
 #include "engine/numeric.h"
-#include "gammaplot/core/entryranges.h"
 
 namespace gammaplot {
+
+using namespace circuit;
 
 namespace {
 

@@ -4,12 +4,14 @@
 #include <charconv>
 #include <cmath>
 
+#include "circuit/entryranges.h"
 #include "engine/numeric.h"
 #include "engine/valuetext.h"
-#include "gammaplot/core/entryranges.h"
 #include "gammaplot/core/impedancepage.h"
 
 namespace gammaplot {
+
+using namespace circuit;
 
 namespace {
 

@@ -25,6 +25,8 @@
 
 namespace gammaplot {
 
+using namespace circuit;
+
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }

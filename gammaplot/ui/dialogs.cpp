@@ -18,14 +18,16 @@
 
 #include <cmath>
 
+#include "circuit/entryranges.h"
 #include "engine/numeric.h"
 #include "engine/valuetext.h"
-#include "gammaplot/core/entryranges.h"
 #include "gammaplot/core/feedbackcircuit.h"
 #include "gammaplot/core/impedancepage.h"
 #include "gammaplot/core/ladderstrip.h"
 
 namespace gammaplot {
+
+using namespace circuit;
 
 namespace {
 

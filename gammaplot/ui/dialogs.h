@@ -9,9 +9,9 @@
 #include <array>
 #include <functional>
 
-#include "gammaplot/core/ladder.h"
+#include "circuit/ladder.h"
+#include "circuit/smithgeometry.h"
 #include "gammaplot/core/ladderreadouts.h"
-#include "gammaplot/core/smithgeometry.h"
 
 class QCheckBox;
 class QLabel;
@@ -41,7 +41,7 @@ class TPositionDlg : public QDialog {
   Q_OBJECT
 
  public:
-  TPositionDlg(QWidget* parent, const Ladder& ladder);
+  TPositionDlg(QWidget* parent, const circuit::Ladder& ladder);
   int position() const;
   QSpinBox* spin() const { return spin_; }
 
@@ -56,7 +56,7 @@ class TInfoDlg : public QDialog {
 
  public:
   explicit TInfoDlg(QWidget* parent);
-  void Fill(const LadderReadouts& readouts, const LadderResult& result, double f);
+  void Fill(const LadderReadouts& readouts, const circuit::LadderResult& result, double f);
   QString text(const QString& objectName) const;
 
  private:
@@ -71,8 +71,8 @@ class ChartOptionsPanel : public QWidget {
 
  public:
   explicit ChartOptionsPanel(QWidget* parent);
-  void Show(const ChartOptions& options);
-  ChartOptions Take(ChartOptions options) const;
+  void Show(const circuit::ChartOptions& options);
+  circuit::ChartOptions Take(circuit::ChartOptions options) const;
 
  private:
   std::array<QCheckBox*, 9> q_{}, vswr_{};
@@ -85,7 +85,7 @@ class TChartSettingsDlg : public QDialog {
 
  public:
   explicit TChartSettingsDlg(QWidget* parent);
-  bool Edit(ChartOptions& options);
+  bool Edit(circuit::ChartOptions& options);
   ChartOptionsPanel* panel() const { return panel_; }
 
  private:
@@ -104,7 +104,7 @@ class TOptionsDlg : public QDialog {
 
  public:
   explicit TOptionsDlg(QWidget* parent);
-  bool Edit(ChartOptions& options, CircuitConstants& constants);
+  bool Edit(circuit::ChartOptions& options, CircuitConstants& constants);
   QLineEdit* field(const QString& name) const;
 
  private:
@@ -118,18 +118,18 @@ class TFeedbackDlg : public QDialog {
 
  public:
   explicit TFeedbackDlg(QWidget* parent);
-  void Show(const TransistorValues& values, double f);
-  TransistorValues Take() const;
+  void Show(const circuit::TransistorValues& values, double f);
+  circuit::TransistorValues Take() const;
 
  signals:
-  void accepted(const TransistorValues& values);
+  void accepted(const circuit::TransistorValues& values);
 
  private:
   std::array<QLineEdit*, 12> fields_{};
   QLabel* fmax_;
   QTableWidget* table_;
   QLabel* equivalents_;
-  TransistorValues shown_;
+  circuit::TransistorValues shown_;
 };
 
 // Help texts of the designer: the detailed help window and the three boxes.

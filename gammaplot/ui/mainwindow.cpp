@@ -29,10 +29,10 @@
 
 #include <cmath>
 
+#include "circuit/entryranges.h"
 #include "engine/numeric.h"
 #include "engine/valuetext.h"
 #include "gammaplot/core/elementinput.h"
-#include "gammaplot/core/entryranges.h"
 #include "gammaplot/core/ladderreadouts.h"
 #include "gammaplot/core/ladderstrip.h"
 #include "gammaplot/ui/circuitcommands.h"
@@ -45,6 +45,8 @@
 #include "ui/spinbutton.h"
 
 namespace gammaplot {
+
+using namespace circuit;
 
 namespace {
 

@@ -9,11 +9,13 @@
 
 #include <cmath>
 
+#include "circuit/smithtraces.h"
 #include "engine/numeric.h"
 #include "engine/twoportterminations.h"
-#include "gammaplot/core/smithtraces.h"
 
 namespace gammaplot {
+
+using namespace circuit;
 
 using namespace engine;
 

@@ -21,6 +21,8 @@
 
 namespace gammaplot {
 
+using namespace circuit;
+
 namespace {
 
 QString DefaultChooser(QWidget* parent, const QString& caption, const QString& start) {

@@ -29,6 +29,8 @@
 #include "ui/historylist.h"
 
 namespace gammaplot {
+
+using namespace circuit;
 namespace {
 
 using test::ModalAnswer;

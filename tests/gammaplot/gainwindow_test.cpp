@@ -23,6 +23,8 @@
 #include "ui/formvu.h"
 
 namespace gammaplot {
+
+using namespace circuit;
 namespace {
 
 using test::ModalAnswer;

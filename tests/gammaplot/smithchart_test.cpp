@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <functional>
 
+#include "circuit/ladder_support.h"
 #include "engine/twoportterminations.h"
-#include "gammaplot/ladder_support.h"
 
 namespace gammaplot {
+
+using namespace circuit;
 namespace {
 
 using engine::CMake;

@@ -1,16 +1,16 @@
-#include "gammaplot/core/laddercascade.h"
+#include "circuit/laddercascade.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "circuit/entryranges.h"
 #include "engine/numeric.h"
 #include "engine/twoportanalysis.h"
 #include "engine/twoportkernels.h"
 #include "engine/twoportnetwork.h"
 #include "engine/twoportterminations.h"
-#include "gammaplot/core/entryranges.h"
 
-namespace gammaplot {
+namespace circuit {
 
 using namespace engine;
 
@@ -281,4 +281,4 @@ LadderResult EvaluatePrepared(const PreparedLadder& ladder, double f, Complex ge
   return result;
 }
 
-}  // namespace gammaplot
+}  // namespace circuit

@@ -1,16 +1,16 @@
-#include "gammaplot/core/ladder.h"
+#include "circuit/ladder.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 
+#include "circuit/entryranges.h"
+#include "circuit/laddercascade.h"
 #include "engine/numeric.h"
 #include "engine/texthelpers.h"
 #include "engine/twoportterminations.h"
-#include "gammaplot/core/entryranges.h"
-#include "gammaplot/core/laddercascade.h"
 
-namespace gammaplot {
+namespace circuit {
 
 using namespace engine;
 
@@ -143,4 +143,4 @@ void InterchangeLadder(Ladder& ladder, LadderSettings& settings) {
   }
 }
 
-}  // namespace gammaplot
+}  // namespace circuit

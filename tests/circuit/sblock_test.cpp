@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "gammaplot/core/ladder.h"
-#include "gammaplot/ladder_support.h"
+#include "circuit/ladder.h"
+#include "circuit/ladder_support.h"
 
-namespace gammaplot {
+namespace circuit {
 namespace {
 
 using engine::CIm;
@@ -167,4 +167,4 @@ TEST(SBlock, ANewFileNameIsCutAndMakesTheBlockReadAgain) {
 }
 
 }  // namespace
-}  // namespace gammaplot
+}  // namespace circuit

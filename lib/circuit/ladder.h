@@ -13,7 +13,7 @@
 #include "engine/sparfile.h"
 #include "engine/twoport.h"
 
-namespace gammaplot {
+namespace circuit {
 
 using engine::Complex;
 using engine::ScatterParams;
@@ -197,4 +197,4 @@ void SetBlockFileName(SBlockValues& block, std::string_view fileName);
 // flag; with the generator from the input field RG and Zo are exchanged.
 void InterchangeLadder(Ladder& ladder, LadderSettings& settings);
 
-}  // namespace gammaplot
+}  // namespace circuit
