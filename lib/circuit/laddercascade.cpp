@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "circuit/entryranges.h"
+#include "circuit/rereference.h"
 #include "engine/numeric.h"
 #include "engine/twoportanalysis.h"
 #include "engine/twoportkernels.h"
@@ -89,8 +90,7 @@ Matrix2 InterpolatedS(const std::vector<PreparedBlockPoint>& table, double fe) {
 Matrix2 BlockS(const PreparedElement& e, double zo, bool interchanged, double fe) {
   if (!e.blockLoaded || e.table.empty()) return kThroughS;
   Matrix2 s = InterpolatedS(e.table, fe);
-  // Re-referred through Y, which does not depend on the reference.
-  if (e.referenceStated && e.referenceImpedance != zo) s = SFromY(YFromS(s, e.referenceImpedance), zo);
+  if (e.referenceStated && e.referenceImpedance != zo) s = ReReferred(s, e.referenceImpedance, zo);
   return interchanged ? s.PortsExchanged() : s;
 }
 
