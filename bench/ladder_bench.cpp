@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "circuit/blockfiles.h"
 #include "circuit/entryranges.h"
 #include "circuit/ladder.h"
 #include "circuit/laddercascade.h"

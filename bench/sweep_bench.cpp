@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "circuit/blockfiles.h"
 #include "circuit/circuitfile.h"
 #include "circuit/entryranges.h"
 #include "gammaplot/core/sweep.h"

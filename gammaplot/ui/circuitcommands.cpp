@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include "circuit/blockfiles.h"
 #include "engine/inifile.h"
 #include "engine/valuetext.h"
 #include "gammaplot/core/chartoptionsini.h"

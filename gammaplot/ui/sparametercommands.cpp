@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "circuit/blockfiles.h"
 #include "gammaplot/core/ladderediting.h"
 #include "gammaplot/ui/mainwindow.h"
 #include "ui/historylist.h"

@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 
+#include "circuit/blockfiles.h"
 #include "circuit/entryranges.h"
 #include "engine/textfile.h"
 #include "engine/texthelpers.h"

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "circuit/blockfiles.h"
 #include "circuit/ladder_support.h"
 #include "engine/valuetext.h"
 

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "circuit/blockfiles.h"
 #include "circuit/ladder.h"
 #include "circuit/ladder_support.h"
+#include "circuit/tableinterpolation.h"
 
 namespace circuit {
 namespace {
@@ -129,6 +131,22 @@ TEST(SBlock, AnUnreadableFileLeavesAThroughConnection) {
   const LadderResult r = EvaluateLadder(ladder, Settings(1e6, 50, 50), engine::CMake(50, 0));
   EXPECT_NEAR(CRe(r.S.S21), 1, 1e-9);
   EXPECT_NEAR(engine::CMag(r.S.S11), 0, 1e-9);
+}
+
+// The evaluation uses what is loaded and never reads the file itself: a
+// block whose readable file was not loaded yet is a through connection
+// until LoadBlockTables has run.
+TEST(SBlock, EvaluatingReadsNoFile) {
+  TempFolder folder;
+  Ladder ladder = MakeLadder({Block(folder.Write("three.spm", kThreePoints))});
+  const LadderSettings settings = Settings(1e6, 50, 50);
+  const LadderResult before = EvaluateLadder(ladder, settings, engine::CMake(50, 0));
+  EXPECT_FALSE(ladder.At(1).block.loaded);
+  EXPECT_NEAR(CRe(before.S.S21), 1, 1e-9);
+
+  ASSERT_EQ(LoadBlockTables(ladder), 0);
+  const LadderResult after = EvaluateLadder(ladder, settings, engine::CMake(50, 0));
+  EXPECT_NEAR(CRe(after.S.S21), 0.5, 1e-9);  // the table's first point
 }
 
 TEST(SBlock, KeepsAtMostTheDesignersPointCount) {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "circuit/blockfiles.h"
 #include "circuit/circuitfile.h"
 #include "circuit/ladder.h"
 #include "engine/inifile.h"

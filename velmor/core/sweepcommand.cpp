@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "circuit/blockfiles.h"
 #include "circuit/circuitfile.h"
 #include "circuit/ladder.h"
 #include "circuit/laddercascade.h"
