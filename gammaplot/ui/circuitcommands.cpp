@@ -22,6 +22,7 @@
 #include "ui/hint.h"
 #include "ui/historylist.h"
 #include "ui/launcher.h"
+#include "ui/questiondlg.h"
 #include "ui/speedlistbutton.h"
 
 namespace gammaplot {
@@ -301,7 +302,7 @@ void CircuitCommands::SearchCircuits() {
 }
 
 void CircuitCommands::CircuitButton() {
-  const int answer = TQuestionDlg::Ask(
+  const int answer = ui::TQuestionDlg::Ask(
       window_,
       QStringLiteral("Do you want to load an existing circuit, to append a circuit, to save the circuit or to save "
                      "the circuit for Aplac?"),

@@ -1,4 +1,4 @@
-// The designer's dialogs: question, insert position, information window,
+// The designer's dialogs: insert position, information window,
 // chart settings, options (graphics and circuit constants) and the
 // transistor's equivalent circuit.
 #pragma once
@@ -20,21 +20,6 @@ class QSpinBox;
 class QTableWidget;
 
 namespace gammaplot {
-
-// A message with two to four buttons; the number (1..4) of the pressed
-// button, 0 when the dialog was closed.
-class TQuestionDlg : public QDialog {
-  Q_OBJECT
-
- public:
-  TQuestionDlg(QWidget* parent, const QString& message, const QStringList& buttons);
-  int answer() const { return answer_; }
-
-  static int Ask(QWidget* parent, const QString& message, const QStringList& buttons);
-
- private:
-  int answer_ = 0;
-};
 
 // "What should be the position for the new block?": 1..N, 0 on Cancel.
 class TPositionDlg : public QDialog {

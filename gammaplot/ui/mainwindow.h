@@ -10,8 +10,8 @@
 #include "gammaplot/core/impedancepage.h"
 #include "gammaplot/core/ladderediting.h"
 #include "gammaplot/ui/dialogs.h"
-#include "gammaplot/ui/smithchart.h"
 #include "ui/sdiappform.h"
+#include "ui/smithchart.h"
 
 class QAction;
 class QCheckBox;
@@ -146,8 +146,8 @@ class TSDIAppForm : public ui::TSDIAppForm {
   ImpedancePage page1_;
   circuit::ChartOptions chartOptions_;
   circuit::GeneratorFile generatorFile_;
-  SmithChart chart_;
-  SmallSmithChart smallChart_;
+  ui::SmithChart chart_;
+  ui::SmallSmithChart smallChart_;
   bool polar_ = false;
   bool generatorMark_ = false;
   bool visitedPage2_ = false;
@@ -184,7 +184,7 @@ class TSDIAppForm : public ui::TSDIAppForm {
   QCheckBox* zChart_ = nullptr;
   QCheckBox* yChart_ = nullptr;
   QCheckBox* actualize_ = nullptr;
-  SmithChartView* chartView_ = nullptr;
+  ui::SmithChartView* chartView_ = nullptr;
   QLabel* reflectionLabel_ = nullptr;
   QLabel* magLabel_ = nullptr;
   QLabel* gtLabel_ = nullptr;
@@ -205,7 +205,7 @@ class TSDIAppForm : public ui::TSDIAppForm {
   QLabel* seriesX_ = nullptr;
   QLabel* matchQ_ = nullptr;
   QLabel* matchPicture_ = nullptr;
-  SmithChartView* smallView_ = nullptr;
+  ui::SmithChartView* smallView_ = nullptr;
   QPushButton* loadZButton_ = nullptr;
   QRadioButton* cartesian_ = nullptr;
   QRadioButton* polarButton_ = nullptr;

@@ -10,7 +10,7 @@
 #include "circuit/ladder.h"
 #include "circuit/smithgeometry.h"
 
-namespace gammaplot {
+namespace ui {
 
 // The main chart. The picture persists between recalculations; only
 // DrawChartBackground erases it, so traces drawn without a new background
@@ -75,4 +75,4 @@ class SmithChartView : public QWidget {
   QImage image_;
 };
 
-}  // namespace gammaplot
+}  // namespace ui

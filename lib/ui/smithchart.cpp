@@ -1,4 +1,4 @@
-#include "gammaplot/ui/smithchart.h"
+#include "ui/smithchart.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -13,7 +13,7 @@
 #include "engine/numeric.h"
 #include "engine/twoportterminations.h"
 
-namespace gammaplot {
+namespace ui {
 
 using namespace circuit;
 
@@ -309,4 +309,4 @@ void SmithChartView::mouseMoveEvent(QMouseEvent* event) {
   emit readoutChanged(QString::fromStdString(text));
 }
 
-}  // namespace gammaplot
+}  // namespace ui

@@ -1,4 +1,4 @@
-#include "gammaplot/ui/smithchart.h"
+#include "ui/smithchart.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include "circuit/ladder_support.h"
 #include "engine/twoportterminations.h"
 
-namespace gammaplot {
+namespace ui {
+namespace {
 
 using namespace circuit;
-namespace {
 
 using engine::CMake;
 using test::Element;
@@ -180,4 +180,4 @@ TEST(SmithChartView, MouseMoveReportsTheReadout) {
 }
 
 }  // namespace
-}  // namespace gammaplot
+}  // namespace ui
