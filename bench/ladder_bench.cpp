@@ -6,14 +6,15 @@
 #include <sstream>
 #include <string>
 
-#include "gammaplot/core/entryranges.h"
-#include "gammaplot/core/ladder.h"
-#include "gammaplot/core/laddercascade.h"
+#include "circuit/blockfiles.h"
+#include "circuit/entryranges.h"
+#include "circuit/ladder.h"
+#include "circuit/laddercascade.h"
 #include "support/tempfolder.h"
 
 namespace {
 
-using namespace gammaplot;
+using namespace circuit;
 
 // An amplifier-like block of 200 points from 10 MHz to 2 GHz, written once.
 class BlockFile {

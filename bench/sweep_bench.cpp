@@ -9,14 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "gammaplot/core/circuitfile.h"
-#include "gammaplot/core/entryranges.h"
+#include "circuit/blockfiles.h"
+#include "circuit/circuitfile.h"
+#include "circuit/entryranges.h"
 #include "gammaplot/core/sweep.h"
 #include "support/tempfolder.h"
 #include "velmor/core/sweepcommand.h"
 
 namespace {
 
+using namespace circuit;
 using namespace gammaplot;
 
 constexpr int kPoints = 100000;

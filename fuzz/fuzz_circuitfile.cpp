@@ -7,24 +7,24 @@
 #include <string>
 #include <string_view>
 
+#include "circuit/circuitfile.h"
+#include "circuit/ladder.h"
 #include "engine/complex.h"
 #include "engine/inifile.h"
-#include "gammaplot/core/circuitfile.h"
-#include "gammaplot/core/ladder.h"
 
 namespace {
 
-void Check(const gammaplot::CircuitReadResult& read) {
+void Check(const circuit::CircuitReadResult& read) {
   if (!read.ok) return;
-  const gammaplot::Circuit& c = read.circuit;
-  if (c.ladder.count < 0 || c.ladder.count > gammaplot::kMaxElements) std::abort();
-  gammaplot::EvaluateLadder(c.ladder, c.settings, engine::CMake(c.settings.RG, 0));
+  const circuit::Circuit& c = read.circuit;
+  if (c.ladder.count < 0 || c.ladder.count > circuit::kMaxElements) std::abort();
+  circuit::EvaluateLadder(c.ladder, c.settings, engine::CMake(c.settings.RG, 0));
 
   // Written and read again, the circuit keeps its elements and kinds.
   engine::IniFile out;
-  gammaplot::PutCircuit(out, c.ladder, c.settings, std::string());
-  const gammaplot::CircuitReadResult again =
-      gammaplot::GetCircuit(engine::IniFile::Parse(out.Serialize()), c, "again.gpc", "1", std::string());
+  circuit::PutCircuit(out, c.ladder, c.settings, std::string());
+  const circuit::CircuitReadResult again =
+      circuit::GetCircuit(engine::IniFile::Parse(out.Serialize()), c, "again.gpc", "1", std::string());
   if (!again.ok || again.circuit.ladder.count != c.ladder.count) std::abort();
   for (int k = 1; k <= c.ladder.count; ++k) {
     if (again.circuit.ladder.At(k).kind != c.ladder.At(k).kind) std::abort();
@@ -35,9 +35,9 @@ void Check(const gammaplot::CircuitReadResult& read) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const engine::IniFile ini = engine::IniFile::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
-  const gammaplot::Circuit start = gammaplot::StartupCircuit();
-  Check(gammaplot::GetCircuit(ini, start, "fuzz.gpc", "1", std::string()));
-  const gammaplot::CircuitReadResult last = gammaplot::GetLastCircuit(ini, start);
+  const circuit::Circuit start = circuit::StartupCircuit();
+  Check(circuit::GetCircuit(ini, start, "fuzz.gpc", "1", std::string()));
+  const circuit::CircuitReadResult last = circuit::GetLastCircuit(ini, start);
   if (!last.ok) std::abort();  // the program's own ini is repaired, never refused
   Check(last);
   return 0;

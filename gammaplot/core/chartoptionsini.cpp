@@ -7,6 +7,8 @@
 
 namespace gammaplot {
 
+using namespace circuit;
+
 namespace {
 
 constexpr const char* kSection = "Variablen";

@@ -1,16 +1,16 @@
 // The chart options the designer keeps in its own ini file between sessions.
 #pragma once
 
+#include "circuit/smithgeometry.h"
 #include "engine/inifile.h"
-#include "gammaplot/core/smithgeometry.h"
 
 namespace gammaplot {
 
 // Writes "Nur letzte Impedanz ausgeben", "Smith-Diagramm aktualisieren",
 // "Z-Diagramm" and "Y-Diagramm" as "Ja  "/"Nein" into section Variablen.
-void PutChartOptions(engine::IniFile& ini, const ChartOptions& options);
+void PutChartOptions(engine::IniFile& ini, const circuit::ChartOptions& options);
 // The options with those keys read over `current`; a missing or unreadable
 // key keeps the current setting. A chart without any grid gets the Z grid.
-ChartOptions GetChartOptions(const engine::IniFile& ini, ChartOptions current);
+circuit::ChartOptions GetChartOptions(const engine::IniFile& ini, circuit::ChartOptions current);
 
 }  // namespace gammaplot

@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "circuit/entryranges.h"
 #include "engine/constants.h"
 #include "engine/numeric.h"
 #include "engine/valuetext.h"
-#include "gammaplot/core/entryranges.h"
 
 namespace gammaplot {
+
+using namespace circuit;
 
 using namespace engine;
 

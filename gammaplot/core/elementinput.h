@@ -4,19 +4,20 @@
 
 #include <string>
 
-#include "gammaplot/core/ladder.h"
+#include "circuit/ladder.h"
 
 namespace gammaplot {
 
 // The inputs offered for a new element of the kind at the setting f; open
 // chooses an open rather than a shorted stub. Every value inside its range.
-LadderElement NewElementDefaults(ElementKind kind, bool series, const LadderSettings& settings, bool open = false);
+circuit::LadderElement NewElementDefaults(circuit::ElementKind kind, bool series,
+                                          const circuit::LadderSettings& settings, bool open = false);
 
 // The line under the element inputs at f·n; empty for kinds without one.
-std::string ElementQReadout(const LadderElement& element, const LadderSettings& settings);
+std::string ElementQReadout(const circuit::LadderElement& element, const circuit::LadderSettings& settings);
 
 // Electrical length in degrees and the geometric length at the line's
 // nominal frequency.
-std::string LineLengthHint(const LadderElement& element, double ereff);
+std::string LineLengthHint(const circuit::LadderElement& element, double ereff);
 
 }  // namespace gammaplot

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <complex>
 
+#include "circuit/entryranges.h"
 #include "engine/constants.h"
 #include "engine/numeric.h"
-#include "gammaplot/core/entryranges.h"
 
 namespace gammaplot {
+
+using namespace circuit;
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include <array>
 
-#include "gammaplot/core/ladder.h"
+#include "circuit/ladder.h"
 
 namespace gammaplot {
 
-Complex ShuntFeedbackAdmittance(const TransistorValues& t, double f);  // S
-Complex SeriesFeedbackImpedance(const TransistorValues& t, double f);  // ohm
+engine::Complex ShuntFeedbackAdmittance(const circuit::TransistorValues& t, double f);  // S
+engine::Complex SeriesFeedbackImpedance(const circuit::TransistorValues& t, double f);  // ohm
 
 struct FeedbackPoint {
   double f = 0;
@@ -18,6 +18,6 @@ struct FeedbackPoint {
   double impedance = 0;   // |ZE|, ohm
 };
 // At fi = r·10^i, i = 1..4, with r = f/1000 rounded up to one significant digit.
-std::array<FeedbackPoint, 4> FeedbackTable(const TransistorValues& t, double f);
+std::array<FeedbackPoint, 4> FeedbackTable(const circuit::TransistorValues& t, double f);
 
 }  // namespace gammaplot

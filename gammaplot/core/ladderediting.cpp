@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "circuit/entryranges.h"
 #include "engine/numeric.h"
 #include "gammaplot/core/elementinput.h"
-#include "gammaplot/core/entryranges.h"
 
 namespace gammaplot {
+
+using namespace circuit;
 
 namespace {
 

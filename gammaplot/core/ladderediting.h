@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "gammaplot/core/ladder.h"
+#include "circuit/ladder.h"
 
 namespace gammaplot {
 
@@ -31,10 +31,10 @@ enum class KindChoice : std::uint8_t {
 inline constexpr int kKindChoices = 10;
 
 struct LadderEditor {
-  Ladder ladder;
-  LadderSettings settings;
-  std::optional<LadderElement> buffer;  // the internal copy buffer
-  std::array<LadderElement, kMaxElements> backupElements{};
+  circuit::Ladder ladder;
+  circuit::LadderSettings settings;
+  std::optional<circuit::LadderElement> buffer;  // the internal copy buffer
+  std::array<circuit::LadderElement, circuit::kMaxElements> backupElements{};
   int backupCount = 0;
   bool undoEnabled = false;
 };
@@ -47,13 +47,13 @@ inline constexpr const char* kMsgNoMoreThanTen = "No more than 10 elements possi
 inline constexpr const char* kMsgBlockConstant = "S-Parameter blocks cannot be optimized!";
 
 // Keeps the position inside 1..min(N + 1, 10) and N inside 0..10.
-void KeepPosition(Ladder& ladder);
+void KeepPosition(circuit::Ladder& ladder);
 
 // The element the input area edits.
-LadderElement& CurrentInputs(LadderEditor& editor);
-const LadderElement& CurrentInputs(const LadderEditor& editor);
+circuit::LadderElement& CurrentInputs(LadderEditor& editor);
+const circuit::LadderElement& CurrentInputs(const LadderEditor& editor);
 
-KindChoice ChoiceOf(const LadderElement& element);
+KindChoice ChoiceOf(const circuit::LadderElement& element);
 bool ChoiceEnabled(KindChoice choice, bool series);
 // The connection choice moves a kind that it disables to the nearest one.
 KindChoice ChoiceForConnection(KindChoice choice, bool series);
@@ -97,7 +97,7 @@ void CutToBuffer(LadderEditor& editor);
 bool ReplaceFromBuffer(LadderEditor& editor);  // false without a buffer
 std::string InsertFromBuffer(LadderEditor& editor);
 // "resistance", "inductance", ... for the buffer button hints.
-std::string BufferKindName(ElementKind kind);
+std::string BufferKindName(circuit::ElementKind kind);
 
 // Deleting: each takes the backup first and enables undo.
 void DeleteActual(LadderEditor& editor);
@@ -112,6 +112,6 @@ std::string InterchangeLabel(bool interchanged);
 // Generator from the first page: the reflection coefficient stepped in
 // magnitude (times or divided by the factor, at most 0.9999) or in angle
 // (±180·(factor − 1) degrees).
-Complex StepGeneratorGamma(Complex gamma, bool magnitude, bool up, double sweepFactor);
+engine::Complex StepGeneratorGamma(engine::Complex gamma, bool magnitude, bool up, double sweepFactor);
 
 }  // namespace gammaplot

@@ -8,6 +8,8 @@
 
 namespace gammaplot {
 
+using namespace circuit;
+
 using namespace engine;
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "gammaplot/core/ladder.h"
+#include "circuit/ladder.h"
 
 namespace gammaplot {
 
@@ -13,7 +13,7 @@ struct ReflectionReadout {
   std::string hint;  // the return loss
   std::string vswr;  // "VSWR=1.28" or "VSWR>399.00"
 };
-ReflectionReadout MakeReflectionReadout(Complex gamma);
+ReflectionReadout MakeReflectionReadout(engine::Complex gamma);
 
 struct StabilityReadout {
   std::string text;  // "μ1=1.000"
@@ -32,6 +32,6 @@ struct LadderReadouts {
   std::string outputReturnLoss;  // "RL=…dB" or "RL>100dB"
 };
 
-LadderReadouts MakeLadderReadouts(const LadderResult& result, Complex generatorImpedance);
+LadderReadouts MakeLadderReadouts(const circuit::LadderResult& result, engine::Complex generatorImpedance);
 
 }  // namespace gammaplot

@@ -4,13 +4,15 @@
 #include <charconv>
 #include <cmath>
 
+#include "circuit/entryranges.h"
 #include "engine/constants.h"
 #include "engine/numeric.h"
 #include "engine/valuetext.h"
-#include "gammaplot/core/entryranges.h"
 #include "gammaplot/core/impedancepage.h"
 
 namespace gammaplot {
+
+using namespace circuit;
 
 namespace {
 

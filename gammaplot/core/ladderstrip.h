@@ -6,30 +6,30 @@
 #include <string>
 #include <vector>
 
-#include "gammaplot/core/ladder.h"
+#include "circuit/ladder.h"
 
 namespace gammaplot {
 
 inline constexpr int kStripCells = 14;  // generator, ten elements, load, blanks
 
 // The main value under the symbol of element k: "4.70pF", "90°", "2.0:1", "File", "0.1S".
-std::string StripLabel(const LadderElement& element);
+std::string StripLabel(const circuit::LadderElement& element);
 
 // Status-line text for the mouse over strip cell `cell` (0 the generator).
 // `generator` is the generator impedance in use; `generatorFileName` is
 // empty unless the generator comes from a file.
-std::string StripHoverText(const Ladder& ladder, const LadderSettings& settings, int cell, Complex generator,
-                           const std::string& generatorFileName);
+std::string StripHoverText(const circuit::Ladder& ladder, const circuit::LadderSettings& settings, int cell,
+                           engine::Complex generator, const std::string& generatorFileName);
 
 // One column of the node table (node k = 1..N).
 struct NodeColumn {
   std::string node, first, second, gamma, q;
 };
 inline constexpr const char* kNodeRowTitlesCartesian[] = {"", "R =", "jX = ", "r =", "Q ="};
-std::vector<NodeColumn> NodeTable(const LadderResult& result, double Zo, bool polar);
+std::vector<NodeColumn> NodeTable(const circuit::LadderResult& result, double Zo, bool polar);
 
 // "now directly after the generator" or "now after the " + the element
 // before `position`.
-std::string InsertPositionText(const Ladder& ladder, int position);
+std::string InsertPositionText(const circuit::Ladder& ladder, int position);
 
 }  // namespace gammaplot

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "circuit/entryranges.h"
+#include "circuit/laddercascade.h"
 #include "engine/complex.h"
 #include "engine/numeric.h"
 #include "engine/valuetext.h"
-#include "gammaplot/core/entryranges.h"
-#include "gammaplot/core/laddercascade.h"
 
 namespace gammaplot {
+
+using namespace circuit;
 
 namespace {
 

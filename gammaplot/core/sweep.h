@@ -8,23 +8,23 @@
 #include <string>
 #include <vector>
 
-#include "gammaplot/core/ladder.h"
+#include "circuit/ladder.h"
 
 namespace gammaplot {
 
 // What one frequency point is evaluated with: the ladder and settings, and
 // the sources of the generator impedance (GeneratorImpedance).
 struct SweepCircuit {
-  const Ladder* ladder = nullptr;
-  LadderSettings settings;
-  Complex firstTabImpedance;
-  const GeneratorFile* generatorFile = nullptr;  // none: no generator file loaded
+  const circuit::Ladder* ladder = nullptr;
+  circuit::LadderSettings settings;
+  engine::Complex firstTabImpedance;
+  const circuit::GeneratorFile* generatorFile = nullptr;  // none: no generator file loaded
 };
 
 // The ladder at frequency f with the harmonic number 1 (the sweeps show the
 // response at the frequency itself): the cascade, without the stability and
 // gain figures, which no sweep shows.
-LadderResult EvaluateAtFrequency(const SweepCircuit& circuit, double f);
+circuit::LadderResult EvaluateAtFrequency(const SweepCircuit& circuit, double f);
 
 // The frequency points of the gain window: intervals + 1 points. Logarithmic
 // axis: xmin to xmax in equal ratios (a lower limit of 0 or below starts at

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include "circuit/blockfiles.h"
 #include "engine/inifile.h"
 #include "engine/valuetext.h"
 #include "gammaplot/core/chartoptionsini.h"
@@ -21,9 +22,12 @@
 #include "ui/hint.h"
 #include "ui/historylist.h"
 #include "ui/launcher.h"
+#include "ui/questiondlg.h"
 #include "ui/speedlistbutton.h"
 
 namespace gammaplot {
+
+using namespace circuit;
 
 namespace {
 
@@ -290,7 +294,7 @@ void CircuitCommands::SearchCircuits() {
 }
 
 void CircuitCommands::CircuitButton() {
-  const int answer = TQuestionDlg::Ask(
+  const int answer = ui::TQuestionDlg::Ask(
       window_,
       QStringLiteral("Do you want to load an existing circuit, to append a circuit, to save the circuit or to save "
                      "the circuit for Aplac?"),

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "gammaplot/core/circuitfile.h"
+#include "circuit/circuitfile.h"
 #include "gammaplot/core/sweep.h"
 
 namespace gammaplot {
@@ -72,8 +72,8 @@ class CircuitCommands : public QObject {
   void setFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
 
  private:
-  Circuit Current() const;
-  void TakeCircuit(const Circuit& circuit);
+  circuit::Circuit Current() const;
+  void TakeCircuit(const circuit::Circuit& circuit);
   void ShowCircuit();
   void ShowNotes(const std::vector<std::string>& notes);
   QString Choose(const FileRequest& request);

@@ -11,6 +11,8 @@
 
 namespace gammaplot {
 
+using namespace circuit;
+
 namespace {
 
 constexpr int kCell = kStripCell;

@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "gammaplot/core/ladder.h"
+#include "circuit/ladder.h"
 
 namespace gammaplot {
 
@@ -16,7 +16,7 @@ class CircuitStrip : public QWidget {
  public:
   explicit CircuitStrip(QWidget* parent = nullptr);
 
-  void SetLadder(const Ladder& ladder);
+  void SetLadder(const circuit::Ladder& ladder);
   QSize sizeHint() const override;
 
  signals:
@@ -29,7 +29,7 @@ class CircuitStrip : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  Ladder ladder_;
+  circuit::Ladder ladder_;
 };
 
 }  // namespace gammaplot

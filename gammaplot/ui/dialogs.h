@@ -1,4 +1,4 @@
-// The designer's dialogs: question, insert position, information window,
+// The designer's dialogs: insert position, information window,
 // chart settings, options (graphics and circuit constants) and the
 // transistor's equivalent circuit.
 #pragma once
@@ -9,9 +9,9 @@
 #include <array>
 #include <functional>
 
-#include "gammaplot/core/ladder.h"
+#include "circuit/ladder.h"
+#include "circuit/smithgeometry.h"
 #include "gammaplot/core/ladderreadouts.h"
-#include "gammaplot/core/smithgeometry.h"
 
 class QCheckBox;
 class QLabel;
@@ -21,27 +21,12 @@ class QTableWidget;
 
 namespace gammaplot {
 
-// A message with two to four buttons; the number (1..4) of the pressed
-// button, 0 when the dialog was closed.
-class TQuestionDlg : public QDialog {
-  Q_OBJECT
-
- public:
-  TQuestionDlg(QWidget* parent, const QString& message, const QStringList& buttons);
-  int answer() const { return answer_; }
-
-  static int Ask(QWidget* parent, const QString& message, const QStringList& buttons);
-
- private:
-  int answer_ = 0;
-};
-
 // "What should be the position for the new block?": 1..N, 0 on Cancel.
 class TPositionDlg : public QDialog {
   Q_OBJECT
 
  public:
-  TPositionDlg(QWidget* parent, const Ladder& ladder);
+  TPositionDlg(QWidget* parent, const circuit::Ladder& ladder);
   int position() const;
   QSpinBox* spin() const { return spin_; }
 
@@ -56,7 +41,7 @@ class TInfoDlg : public QDialog {
 
  public:
   explicit TInfoDlg(QWidget* parent);
-  void Fill(const LadderReadouts& readouts, const LadderResult& result, double f);
+  void Fill(const LadderReadouts& readouts, const circuit::LadderResult& result, double f);
   QString text(const QString& objectName) const;
 
  private:
@@ -71,8 +56,8 @@ class ChartOptionsPanel : public QWidget {
 
  public:
   explicit ChartOptionsPanel(QWidget* parent);
-  void Show(const ChartOptions& options);
-  ChartOptions Take(ChartOptions options) const;
+  void Show(const circuit::ChartOptions& options);
+  circuit::ChartOptions Take(circuit::ChartOptions options) const;
 
  private:
   std::array<QCheckBox*, 9> q_{}, vswr_{};
@@ -85,7 +70,7 @@ class TChartSettingsDlg : public QDialog {
 
  public:
   explicit TChartSettingsDlg(QWidget* parent);
-  bool Edit(ChartOptions& options);
+  bool Edit(circuit::ChartOptions& options);
   ChartOptionsPanel* panel() const { return panel_; }
 
  private:
@@ -104,7 +89,7 @@ class TOptionsDlg : public QDialog {
 
  public:
   explicit TOptionsDlg(QWidget* parent);
-  bool Edit(ChartOptions& options, CircuitConstants& constants);
+  bool Edit(circuit::ChartOptions& options, CircuitConstants& constants);
   QLineEdit* field(const QString& name) const;
 
  private:
@@ -118,18 +103,18 @@ class TFeedbackDlg : public QDialog {
 
  public:
   explicit TFeedbackDlg(QWidget* parent);
-  void Show(const TransistorValues& values, double f);
-  TransistorValues Take() const;
+  void Show(const circuit::TransistorValues& values, double f);
+  circuit::TransistorValues Take() const;
 
  signals:
-  void accepted(const TransistorValues& values);
+  void accepted(const circuit::TransistorValues& values);
 
  private:
   std::array<QLineEdit*, 12> fields_{};
   QLabel* fmax_;
   QTableWidget* table_;
   QLabel* equivalents_;
-  TransistorValues shown_;
+  circuit::TransistorValues shown_;
 };
 
 // Help texts of the designer: the detailed help window and the three boxes.

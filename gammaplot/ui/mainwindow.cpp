@@ -29,10 +29,10 @@
 
 #include <cmath>
 
+#include "circuit/entryranges.h"
 #include "engine/numeric.h"
 #include "engine/valuetext.h"
 #include "gammaplot/core/elementinput.h"
-#include "gammaplot/core/entryranges.h"
 #include "gammaplot/core/ladderreadouts.h"
 #include "gammaplot/core/ladderstrip.h"
 #include "gammaplot/ui/circuitcommands.h"
@@ -41,10 +41,13 @@
 #include "ui/hilfebox.h"
 #include "ui/historylist.h"
 #include "ui/launcher.h"
+#include "ui/questiondlg.h"
 #include "ui/speedlistbutton.h"
 #include "ui/spinbutton.h"
 
 namespace gammaplot {
+
+using namespace circuit;
 
 namespace {
 
@@ -323,9 +326,10 @@ void TSDIAppForm::buildPage1(QWidget* page) {
   auto* chartColumn = new QWidget(page);
   auto* chartLayout = new QVBoxLayout(chartColumn);
   chartLayout->setContentsMargins(0, 0, 0, 0);
-  smallView_ = new SmithChartView(SmithChartView::Kind::Small, chartColumn);
+  smallView_ = new ui::SmithChartView(ui::SmithChartView::Kind::Small, chartColumn);
   smallView_->setObjectName(QStringLiteral("SmallChart"));
-  connect(smallView_, &SmithChartView::readoutChanged, this, [this](const QString& t) { statusBar()->showMessage(t); });
+  connect(smallView_, &ui::SmithChartView::readoutChanged, this,
+          [this](const QString& t) { statusBar()->showMessage(t); });
   chartLayout->addWidget(smallView_, 0, Qt::AlignHCenter);
   loadZButton_ = new QPushButton(QStringLiteral("&Load Z"), chartColumn);
   loadZButton_->setObjectName(QStringLiteral("LoadZButton"));
@@ -778,7 +782,7 @@ QWidget* TSDIAppForm::buildCommandArea(QWidget* parent) {
     const LadderElement& e = CurrentInputs(editor_);
     switch (e.kind) {
       case ElementKind::Line: {
-        const int a = TQuestionDlg::Ask(this, QStringLiteral("Transmissionlines : Parameters or transformation?"),
+        const int a = ui::TQuestionDlg::Ask(this, QStringLiteral("Transmissionlines : Parameters or transformation?"),
                                         {QStringLiteral("&Parameter"), QStringLiteral("&Transf.")});
         ui::StartSiblingProgram(this, a == 2 ? QStringLiteral("stubline") : QStringLiteral("lineparm"));
         break;
@@ -786,7 +790,7 @@ QWidget* TSDIAppForm::buildCommandArea(QWidget* parent) {
       case ElementKind::IdealXformer:
       case ElementKind::RealXformer: ui::StartSiblingProgram(this, QStringLiteral("coilset")); break;
       case ElementKind::SBlock: {
-        const int a = TQuestionDlg::Ask(this, QStringLiteral("S-Parameter : Analyze or graphical output?"),
+        const int a = ui::TQuestionDlg::Ask(this, QStringLiteral("S-Parameter : Analyze or graphical output?"),
                                         {QStringLiteral("&Analyze"), QStringLiteral("&Output")});
         const QStringList args{QStringLiteral("\"") + Q(e.block.fileName) + QStringLiteral("\"")};
         if (a == 1) ui::StartSiblingProgram(this, QStringLiteral("quadnet"), args);
@@ -794,7 +798,7 @@ QWidget* TSDIAppForm::buildCommandArea(QWidget* parent) {
         break;
       }
       case ElementKind::Transistor: {
-        const int a = TQuestionDlg::Ask(this, QStringLiteral("Transistor :  Analyze or definition?"),
+        const int a = ui::TQuestionDlg::Ask(this, QStringLiteral("Transistor :  Analyze or definition?"),
                                         {QStringLiteral("&Analyze"), QStringLiteral("&Definition")});
         if (a == 1) ui::StartSiblingProgram(this, QStringLiteral("gridplot"));
         if (a == 2) feedbackDlg_->Show(e.transistor, editor_.settings.f);
@@ -898,9 +902,10 @@ QWidget* TSDIAppForm::buildChartColumn(QWidget* parent) {
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(4);
-  chartView_ = new SmithChartView(SmithChartView::Kind::Main, column);
+  chartView_ = new ui::SmithChartView(ui::SmithChartView::Kind::Main, column);
   chartView_->setObjectName(QStringLiteral("SmithChart"));
-  connect(chartView_, &SmithChartView::readoutChanged, this, [this](const QString& t) { statusBar()->showMessage(t); });
+  connect(chartView_, &ui::SmithChartView::readoutChanged, this,
+          [this](const QString& t) { statusBar()->showMessage(t); });
   layout->addWidget(chartView_, 0, Qt::AlignHCenter);
 
   auto* checks = new QHBoxLayout;

@@ -6,12 +6,12 @@
 
 #include <array>
 
+#include "circuit/smithgeometry.h"
 #include "gammaplot/core/impedancepage.h"
 #include "gammaplot/core/ladderediting.h"
-#include "gammaplot/core/smithgeometry.h"
 #include "gammaplot/ui/dialogs.h"
-#include "gammaplot/ui/smithchart.h"
 #include "ui/sdiappform.h"
+#include "ui/smithchart.h"
 
 class QAction;
 class QCheckBox;
@@ -84,7 +84,7 @@ class TSDIAppForm : public ui::TSDIAppForm {
   void showInformation();
 
   const LadderEditor& editor() const { return editor_; }
-  const LadderResult& result() const { return result_; }
+  const circuit::LadderResult& result() const { return result_; }
   const ImpedancePage& impedancePage() const { return page1_; }
   QLineEdit* valueField(int field) const { return fields_[static_cast<std::size_t>(field - 1)]; }
   TInfoDlg* infoDialog() const { return infoDlg_; }
@@ -92,7 +92,7 @@ class TSDIAppForm : public ui::TSDIAppForm {
   ui::THistoryList* sParameterHistory() const { return sparHistory_; }
   ui::THistoryList* circuitHistory() const { return circuitHistory_; }
   SParameterCommands* sParameterCommands() const { return sparCommands_; }
-  const GeneratorFile& generatorFile() const { return generatorFile_; }
+  const circuit::GeneratorFile& generatorFile() const { return generatorFile_; }
   // The last message a command showed (tests read it; the box itself is modal).
   QString lastMessage() const { return lastMessage_; }
   // Tests and the benchmark answer messages without a modal box.
@@ -131,7 +131,7 @@ class TSDIAppForm : public ui::TSDIAppForm {
   void updateUndo();
   void hoverStrip(int cell);
   void clickStrip(int x);
-  void generatorSourceChosen(GeneratorSource source);
+  void generatorSourceChosen(circuit::GeneratorSource source);
   void stepGenerator(bool magnitude, bool up);
   void pageShown(int index);
   void loadImpedance(int which);  // -1 actual, -2 last, 0 generator, k node
@@ -144,12 +144,12 @@ class TSDIAppForm : public ui::TSDIAppForm {
   void setPolar(bool polar);
 
   LadderEditor editor_;
-  LadderResult result_;
+  circuit::LadderResult result_;
   ImpedancePage page1_;
-  ChartOptions chartOptions_;
-  GeneratorFile generatorFile_;
-  SmithChart chart_;
-  SmallSmithChart smallChart_;
+  circuit::ChartOptions chartOptions_;
+  circuit::GeneratorFile generatorFile_;
+  ui::SmithChart chart_;
+  ui::SmallSmithChart smallChart_;
   bool polar_ = false;
   bool generatorMark_ = false;
   bool visitedPage2_ = false;
@@ -185,7 +185,7 @@ class TSDIAppForm : public ui::TSDIAppForm {
   QCheckBox* zChart_ = nullptr;
   QCheckBox* yChart_ = nullptr;
   QCheckBox* actualize_ = nullptr;
-  SmithChartView* chartView_ = nullptr;
+  ui::SmithChartView* chartView_ = nullptr;
   QLabel* reflectionLabel_ = nullptr;
   QLabel* magLabel_ = nullptr;
   QLabel* gtLabel_ = nullptr;
@@ -206,13 +206,13 @@ class TSDIAppForm : public ui::TSDIAppForm {
   QLabel* seriesX_ = nullptr;
   QLabel* matchQ_ = nullptr;
   QLabel* matchPicture_ = nullptr;
-  SmithChartView* smallView_ = nullptr;
+  ui::SmithChartView* smallView_ = nullptr;
   QPushButton* loadZButton_ = nullptr;
   QRadioButton* cartesian_ = nullptr;
   QRadioButton* polarButton_ = nullptr;
   QAction* cartesianAction_ = nullptr;
   QAction* polarAction_ = nullptr;
-  std::array<QAction*, kMaxElements> nodeActions_{};
+  std::array<QAction*, circuit::kMaxElements> nodeActions_{};
   QAction* generatorImpedanceAction_ = nullptr;
   std::array<QAction*, 2> pageActions_{};
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "circuit/blockfiles.h"
 #include "gammaplot/core/ladderediting.h"
 #include "gammaplot/ui/mainwindow.h"
 #include "ui/historylist.h"
@@ -20,6 +21,8 @@
 #include "ui/speedlistbutton.h"
 
 namespace gammaplot {
+
+using namespace circuit;
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include <functional>
 
+#include "circuit/ladder.h"
 #include "engine/sparfile.h"
-#include "gammaplot/core/ladder.h"
 
 class QCheckBox;
 

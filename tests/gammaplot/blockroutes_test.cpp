@@ -25,6 +25,8 @@
 #include "velmor/core/commandline.h"
 
 namespace gammaplot {
+
+using namespace circuit;
 namespace {
 
 using Cx = std::complex<double>;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 namespace gammaplot {
+
+using namespace circuit;
 namespace {
 
 TEST(ChartOptionsIni, WrittenAsJaNeinAndReadBack) {

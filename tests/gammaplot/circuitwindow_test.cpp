@@ -30,6 +30,8 @@
 #include "ui/historylist.h"
 
 namespace gammaplot {
+
+using namespace circuit;
 namespace {
 
 using test::ModalAnswer;

@@ -24,6 +24,8 @@
 #include "support/windowdriver.h"
 
 namespace gammaplot {
+
+using namespace circuit;
 namespace {
 
 // Room for text inside a line edit: its contents less the frame and the

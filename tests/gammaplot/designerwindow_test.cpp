@@ -15,13 +15,15 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "engine/valuetext.h"
 #include "gammaplot/ui/circuitstrip.h"
 #include "gammaplot/ui/mainwindow.h"
-#include "engine/valuetext.h"
 #include "ui/aboutbox.h"
 #include "ui/spinbutton.h"
 
 namespace gammaplot {
+
+using namespace circuit;
 namespace {
 
 class DesignerWindow : public ::testing::Test {

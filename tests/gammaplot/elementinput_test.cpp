@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "gammaplot/ladder_support.h"
+#include "circuit/ladder_support.h"
 
 namespace gammaplot {
+
+using namespace circuit;
 namespace {
 
 using test::Element;

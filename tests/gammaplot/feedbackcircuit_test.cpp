@@ -5,6 +5,8 @@
 #include <cmath>
 
 namespace gammaplot {
+
+using namespace circuit;
 namespace {
 
 TEST(FeedbackCircuit, BranchesAtResonanceAndTableFrequencies) {

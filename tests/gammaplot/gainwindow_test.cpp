@@ -17,13 +17,15 @@
 #include "gammaplot/ui/circuitcommands.h"
 #include "gammaplot/ui/gainsweepwindow.h"
 #include "gammaplot/ui/mainwindow.h"
-#include "gammaplot/ui/smithchart.h"
 #include "gammaplot/ui/sweeplimitsdlg.h"
 #include "support/qttempfolder.h"
 #include "support/windowdriver.h"
 #include "ui/formvu.h"
+#include "ui/smithchart.h"
 
 namespace gammaplot {
+
+using namespace circuit;
 namespace {
 
 using test::ModalAnswer;
@@ -164,9 +166,9 @@ TEST_F(GainWindow, SmithSweepTakesTheLimitsInEitherOrderAndRestoresTheFrequency)
   // f = 100 MHz: FloorOneDigit(90 MHz) and CeilOneDigit(110 MHz). The
   // one-digit floor rounds the mantissa less 0.5001, so an exact 9 gives 8.
   EXPECT_EQ(sweep->toolTip(), QStringLiteral("Frequency sweep from 80.00MHz to 200.00MHz"));
-  SmithChartView* view = nullptr;
-  for (SmithChartView* v : window_.findChildren<SmithChartView*>()) {
-    if (v->ChartKind() == SmithChartView::Kind::Main) view = v;
+  ui::SmithChartView* view = nullptr;
+  for (ui::SmithChartView* v : window_.findChildren<ui::SmithChartView*>()) {
+    if (v->ChartKind() == ui::SmithChartView::Kind::Main) view = v;
   }
   ASSERT_NE(view, nullptr);
   const QImage before = view->grab().toImage();

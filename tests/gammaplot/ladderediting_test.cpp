@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "circuit/ladder_support.h"
 #include "gammaplot/core/ladderstrip.h"
-#include "gammaplot/ladder_support.h"
 
 namespace gammaplot {
+
+using namespace circuit;
 namespace {
 
 using test::Element;

@@ -29,6 +29,8 @@
 #include "ui/spinbutton.h"
 
 namespace gammaplot {
+
+using namespace circuit;
 namespace {
 
 using Step = std::function<void(QWidget*)>;

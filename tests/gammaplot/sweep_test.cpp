@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "circuit/ladder_support.h"
 #include "engine/numeric.h"
 #include "engine/valuetext.h"
-#include "gammaplot/ladder_support.h"
 
 namespace gammaplot {
+
+using namespace circuit;
 namespace {
 
 using test::Element;

@@ -12,11 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include "circuit/blockfiles.h"
+#include "circuit/circuitfile.h"
+#include "circuit/ladder.h"
 #include "engine/inifile.h"
 #include "engine/sparfile.h"
 #include "engine/textfile.h"
-#include "gammaplot/core/circuitfile.h"
-#include "gammaplot/core/ladder.h"
 #include "support/tempfolder.h"
 #include "velmor_support.h"
 
@@ -52,19 +53,19 @@ const Reader kReaders[] = {
        double f = 0;
        return engine::ReadTwoPortPoint(p, {}, 1, state, f).message;
      }},
-    {"ReadCircuit", [](const std::string& p) { return gammaplot::ReadCircuit(p, gammaplot::StartupCircuit()).message; }},
+    {"ReadCircuit", [](const std::string& p) { return circuit::ReadCircuit(p, circuit::StartupCircuit()).message; }},
     {"AppendCircuit",
-     [](const std::string& p) { return gammaplot::AppendCircuit(p, gammaplot::StartupCircuit()).message; }},
+     [](const std::string& p) { return circuit::AppendCircuit(p, circuit::StartupCircuit()).message; }},
     {"WriteCircuit",
      [](const std::string& p) {
-       const gammaplot::Circuit c = gammaplot::StartupCircuit();
-       return gammaplot::WriteCircuit(p, c.ladder, c.settings);
+       const circuit::Circuit c = circuit::StartupCircuit();
+       return circuit::WriteCircuit(p, c.ladder, c.settings);
      }},
     {"LoadBlockTable",
      [](const std::string& p) {
-       gammaplot::SBlockValues block;
+       circuit::SBlockValues block;
        block.fileName = p;
-       return gammaplot::LoadBlockTable(block) ? std::string() : p + ": no table";
+       return circuit::LoadBlockTable(block) ? std::string() : p + ": no table";
      }},
     {"velmor analyse",
      [](const std::string& p) {

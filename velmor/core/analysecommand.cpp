@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "circuit/rereference.h"
 #include "engine/complex.h"
 #include "engine/textfile.h"
 #include "engine/twoportanalysis.h"
@@ -12,18 +13,6 @@
 namespace velmor {
 
 namespace {
-
-// The same two-port against another real reference impedance, through its
-// Y-parameters, which do not depend on the reference.
-engine::ScatterParams ReReferred(const engine::ScatterParams& s, double fromZ0, double toZ0) {
-  engine::TwoPortState state;
-  state.Z0 = fromZ0;
-  state.S = s;
-  engine::SToY(state);
-  state.Z0 = toZ0;
-  engine::YToS(state);
-  return state.S;
-}
 
 void AppendNumber(std::string& line, double x) {
   line.push_back('\t');
@@ -40,7 +29,7 @@ void AppendComplex(std::string& line, engine::Complex z) {
 AnalysisRow AnalysePoint(const engine::SparPoint& point, double fileZ0, double z0) {
   AnalysisRow row;
   row.f = point.f;
-  row.s = fileZ0 == z0 ? point.s : ReReferred(point.s, fileZ0, z0);
+  row.s = fileZ0 == z0 ? point.s : circuit::ReReferred(point.s, fileZ0, z0);
 
   // K, μ and the gains depend on S alone; the analysis nudges its own copy.
   engine::TwoPortState state;

@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "circuit/blockfiles.h"
+#include "circuit/circuitfile.h"
+#include "circuit/ladder.h"
+#include "circuit/laddercascade.h"
 #include "engine/complex.h"
 #include "engine/textfile.h"
-#include "gammaplot/core/circuitfile.h"
-#include "gammaplot/core/ladder.h"
-#include "gammaplot/core/laddercascade.h"
 #include "velmor/core/commandline.h"
 #include "velmor/core/numbertext.h"
 
@@ -24,7 +25,7 @@ void AppendComplex(std::string& line, engine::Complex z) {
   AppendNumber(line, engine::CIm(z));
 }
 
-bool IsFinite(const gammaplot::LadderResult& r) {
+bool IsFinite(const circuit::LadderResult& r) {
   const engine::Complex values[] = {r.S.S11, r.S.S21, r.S.S12, r.S.S22, r.Z[static_cast<std::size_t>(r.count)]};
   for (const engine::Complex& z : values) {
     if (!std::isfinite(engine::CRe(z)) || !std::isfinite(engine::CIm(z))) return false;
@@ -49,27 +50,27 @@ double SweepFrequency(const SweepOptions& options, std::int64_t i) {
 
 int RunSweep(const SweepOptions& options, std::ostream& out, std::ostream& err) {
   // A file's missing keys take the designer's values of a first start.
-  const gammaplot::CircuitReadResult read = gammaplot::ReadCircuit(options.file, gammaplot::StartupCircuit());
+  const circuit::CircuitReadResult read = circuit::ReadCircuit(options.file, circuit::StartupCircuit());
   if (!read.ok) {
     err << "velmor: " << read.message << '\n';
     return kExitError;
   }
   for (const std::string& note : read.notes) err << "velmor: warning: " << note << '\n';
 
-  gammaplot::Ladder ladder = read.circuit.ladder;
+  circuit::Ladder ladder = read.circuit.ladder;
   for (int k = 1; k <= ladder.count; ++k) {
-    gammaplot::LadderElement& e = ladder.At(k);
-    if (e.kind == gammaplot::ElementKind::SBlock && !gammaplot::LoadBlockTable(e.block)) {
+    circuit::LadderElement& e = ladder.At(k);
+    if (e.kind == circuit::ElementKind::SBlock && !circuit::LoadBlockTable(e.block)) {
       // A block that cannot be read would silently become a through connection.
       err << "velmor: " << engine::PrintableText(options.file) << ": [Element" << k
-          << "] Datei: " << engine::PrintableText(gammaplot::BlockFilePath(e.block))
+          << "] Datei: " << engine::PrintableText(circuit::BlockFilePath(e.block))
           << " cannot be read as an S-parameter file of at least two points\n";
       return kExitError;
     }
   }
 
-  gammaplot::LadderSettings settings = read.circuit.settings;
-  settings.generatorSource = gammaplot::GeneratorSource::RField;
+  circuit::LadderSettings settings = read.circuit.settings;
+  settings.generatorSource = circuit::GeneratorSource::RField;
   settings.n = options.harmonic;
   const engine::Complex zg = engine::CMake(settings.RG, 0);
 
@@ -77,11 +78,11 @@ int RunSweep(const SweepOptions& options, std::ostream& out, std::ostream& err) 
   buffer.reserve(kOutputBlockBytes + 512);
   buffer.append(SweepHeader());
   buffer.push_back('\n');
-  const gammaplot::PreparedLadder prepared = gammaplot::PrepareLadder(ladder, settings);
+  const circuit::PreparedLadder prepared = circuit::PrepareLadder(ladder, settings);
   for (std::int64_t i = 0; i < options.points; ++i) {
     settings.f = SweepFrequency(options, i);
-    const gammaplot::LadderResult r =
-        gammaplot::EvaluatePrepared(prepared, settings.f, zg, gammaplot::LadderDetail::CascadeOnly);
+    const circuit::LadderResult r =
+        circuit::EvaluatePrepared(prepared, settings.f, zg, circuit::LadderDetail::CascadeOnly);
     if (!IsFinite(r)) {
       out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
       err << "velmor: " << engine::PrintableText(options.file) << ": the circuit's response at " << settings.f

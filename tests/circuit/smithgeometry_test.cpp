@@ -1,4 +1,4 @@
-#include "gammaplot/core/smithgeometry.h"
+#include "circuit/smithgeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "engine/twoportterminations.h"
 
-namespace gammaplot {
+namespace circuit {
 namespace {
 
 using engine::CIm;
@@ -178,4 +178,4 @@ TEST(FilePointLabels, StepByCount) {
 }
 
 }  // namespace
-}  // namespace gammaplot
+}  // namespace circuit

@@ -6,9 +6,9 @@
 
 #include <optional>
 
-#include "gammaplot/core/ladder.h"
+#include "circuit/ladder.h"
 
-namespace gammaplot {
+namespace circuit {
 
 struct ValueRange {
   double min = 0;
@@ -62,4 +62,4 @@ LadderSettings ClampedSettings(const LadderSettings& settings);
 // Count and position inside 0..10 and 1..N + 1; every element clamped.
 void ClampLadder(Ladder& ladder);
 
-}  // namespace gammaplot
+}  // namespace circuit

@@ -7,10 +7,10 @@
 #include <QString>
 #include <QWidget>
 
-#include "gammaplot/core/ladder.h"
-#include "gammaplot/core/smithgeometry.h"
+#include "circuit/ladder.h"
+#include "circuit/smithgeometry.h"
 
-namespace gammaplot {
+namespace ui {
 
 // The main chart. The picture persists between recalculations; only
 // DrawChartBackground erases it, so traces drawn without a new background
@@ -23,12 +23,12 @@ class SmithChart {
 
   // The grid picture (Z, Y, both, or polar), the axis labels and the
   // overlay circles ticked in the options.
-  void DrawChartBackground(const ChartOptions& options, double Zo);
+  void DrawChartBackground(const circuit::ChartOptions& options, double Zo);
   // Node markers and the locus of each element, generator point white.
-  void DrawLadderTraces(const Ladder& ladder, const LadderResult& result, const ChartOptions& options, int current,
-                        double Zo);
+  void DrawLadderTraces(const circuit::Ladder& ladder, const circuit::LadderResult& result,
+                        const circuit::ChartOptions& options, int current, double Zo);
   // The reflections of a loaded generator file: S11 aqua, S22 teal.
-  void DrawGeneratorFilePoints(const GeneratorFile& file, const ChartOptions& options, double Zo);
+  void DrawGeneratorFilePoints(const circuit::GeneratorFile& file, const circuit::ChartOptions& options, double Zo);
 
  private:
   QImage image_;
@@ -42,7 +42,7 @@ class SmallSmithChart {
   const QImage& Image() const { return image_; }
 
   // The grid, then a marker at Γ unless |Γ| ≥ 1.01.
-  void DrawSmallChartPoint(Complex gamma);
+  void DrawSmallChartPoint(engine::Complex gamma);
 
  private:
   QImage image_;
@@ -75,4 +75,4 @@ class SmithChartView : public QWidget {
   QImage image_;
 };
 
-}  // namespace gammaplot
+}  // namespace ui

@@ -1,13 +1,13 @@
-#include "gammaplot/core/smithtraces.h"
+#include "circuit/smithtraces.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "circuit/ladder_support.h"
 #include "engine/twoportterminations.h"
-#include "gammaplot/ladder_support.h"
 
-namespace gammaplot {
+namespace circuit {
 namespace {
 
 using engine::CIm;
@@ -180,4 +180,4 @@ TEST(LineLocus, OpenStubFollowsTheConstantConductanceCircle) {
 }
 
 }  // namespace
-}  // namespace gammaplot
+}  // namespace circuit

@@ -1,13 +1,13 @@
-#include "gammaplot/core/entryranges.h"
+#include "circuit/entryranges.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "gammaplot/ladder_support.h"
+#include "circuit/ladder_support.h"
 
-namespace gammaplot {
+namespace circuit {
 namespace {
 
 using test::MakeLadder;
@@ -210,4 +210,4 @@ TEST(EntryRanges, BlocksAreShuntAndAnSBlockStaysConstant) {
 }
 
 }  // namespace
-}  // namespace gammaplot
+}  // namespace circuit

@@ -9,10 +9,10 @@
 #include <array>
 #include <vector>
 
+#include "circuit/ladder.h"
 #include "engine/matrix2.h"
-#include "gammaplot/core/ladder.h"
 
-namespace gammaplot {
+namespace circuit {
 
 using engine::Cplx;
 using engine::Matrix2;
@@ -76,4 +76,4 @@ LadderResult EvaluatePrepared(const PreparedLadder& ladder, double f, Complex zg
 // The stability and gain figures of a cascade with the generator zg as source.
 LadderFigures CascadeFigures(const ScatterParams& s, double zo, Complex zg);
 
-}  // namespace gammaplot
+}  // namespace circuit

@@ -1,4 +1,4 @@
-#include "gammaplot/core/laddercascade.h"
+#include "circuit/laddercascade.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "gammaplot/ladder_regression_cases.h"
+#include "circuit/ladder_regression_cases.h"
 
-namespace gammaplot {
+namespace circuit {
 namespace {
 
 using test::C;
@@ -25,7 +25,7 @@ struct FixtureLine {
 };
 
 std::vector<FixtureLine> ReadFixture() {
-  std::ifstream in(std::string(GAMMAPLOT_TEST_DATA) + "/ladder_regression.txt");
+  std::ifstream in(std::string(CIRCUIT_TEST_DATA) + "/ladder_regression.txt");
   std::vector<FixtureLine> lines;
   std::string text;
   while (std::getline(in, text)) {
@@ -190,4 +190,4 @@ TEST(LadderCascade, ShortedQuarterWaveStubResonatesWithTheEnteredQ) {
 }
 
 }  // namespace
-}  // namespace gammaplot
+}  // namespace circuit

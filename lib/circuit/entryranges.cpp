@@ -1,11 +1,11 @@
-#include "gammaplot/core/entryranges.h"
+#include "circuit/entryranges.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/numeric.h"
 
-namespace gammaplot {
+namespace circuit {
 
 namespace {
 
@@ -159,4 +159,4 @@ void ClampLadder(Ladder& ladder) {
   for (LadderElement& e : ladder.elements) ClampElement(e);
 }
 
-}  // namespace gammaplot
+}  // namespace circuit

@@ -14,10 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "circuit/ladder.h"
 #include "engine/inifile.h"
-#include "gammaplot/core/ladder.h"
 
-namespace gammaplot {
+namespace circuit {
 
 inline constexpr const char* kCircuitFileExtension = ".gpc";
 inline constexpr const char* kCircuitFileFilter = "Circuit Files|*.gpc|All Files|*.*";
@@ -97,4 +97,4 @@ CircuitReadResult GetLastCircuit(const engine::IniFile& ini, const Circuit& curr
 // VAF = 30: the designer's circuit when it has no ini file.
 Circuit StartupCircuit();
 
-}  // namespace gammaplot
+}  // namespace circuit

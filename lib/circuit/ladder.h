@@ -13,7 +13,7 @@
 #include "engine/sparfile.h"
 #include "engine/twoport.h"
 
-namespace gammaplot {
+namespace circuit {
 
 using engine::Complex;
 using engine::ScatterParams;
@@ -156,8 +156,10 @@ struct LadderResult {
 };
 
 // The cascade at f·n with the given generator impedance. Element values are
-// used inside their entry ranges whatever the record holds. The evaluation
-// itself is laddercascade.h's; a sweep prepares the ladder once there.
+// used inside their entry ranges whatever the record holds; S-parameter
+// blocks as they are loaded (blockfiles.h reads them; evaluating reads no
+// file). The evaluation itself is laddercascade.h's; a sweep prepares the
+// ladder once there.
 LadderResult EvaluateLadder(const Ladder& ladder, const LadderSettings& settings, Complex generatorImpedance);
 
 // S-parameters of one element at the angular frequency omega, in reference
@@ -171,22 +173,6 @@ Complex RlcImpedance(const LadderElement& element, double omega);
 Complex GeneratorImpedance(const LadderSettings& settings, Complex firstTabImpedance,
                            const GeneratorFile& generatorFile);
 
-// Linear interpolation of a table at fe; the end points beyond its ends.
-ScatterParams InterpolateTable(const engine::SparTable& table, double fe);
-
-// Reads the file of every SBlock that is neither loaded nor failed before.
-// Returns how many reads failed (the window beeps twice for each); a failed
-// block stays a through connection until its file name changes.
-int LoadBlockTables(Ladder& ladder);
-
-// Reads one block's table; true when at least two points were read. Only a
-// regular file is opened.
-bool LoadBlockTable(SBlockValues& block);
-
-// The file a block reads: its name unquoted, taken from its folder when the
-// name is relative.
-std::string BlockFilePath(const SBlockValues& block);
-
 // Puts every block's working table back to the table read from its file.
 void RestoreBlockTables(Ladder& ladder);
 
@@ -197,4 +183,4 @@ void SetBlockFileName(SBlockValues& block, std::string_view fileName);
 // flag; with the generator from the input field RG and Zo are exchanged.
 void InterchangeLadder(Ladder& ladder, LadderSettings& settings);
 
-}  // namespace gammaplot
+}  // namespace circuit

@@ -9,7 +9,7 @@
 
 #include "engine/complex.h"
 
-namespace gammaplot {
+namespace circuit {
 
 using engine::Complex;
 
@@ -112,4 +112,4 @@ std::string ReturnLossCircleLabel(double returnLossDb);  // "RL=10.0dB"
 // Of a generator file's points, every step-th carries its number.
 int FilePointLabelStep(int pointCount);
 
-}  // namespace gammaplot
+}  // namespace circuit

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <complex>
 
+#include "circuit/entryranges.h"
+#include "circuit/ladder.h"
 #include "engine/complex.h"
-#include "gammaplot/core/entryranges.h"
-#include "gammaplot/core/ladder.h"
 
-namespace gammaplot::test {
+namespace circuit::test {
 
 using C = std::complex<double>;
 inline constexpr double kTwoPi = 2 * 3.14159265358979323846;
@@ -69,4 +69,4 @@ inline double ChainGain(const Chain& m, C zs, C zl) {
 // Impedance at port 2 with the source zs at port 1: (D·Zs + B)/(C·Zs + A).
 inline C ChainOutputZ(const Chain& m, C zs) { return (m.d * zs + m.b) / (m.c * zs + m.a); }
 
-}  // namespace gammaplot::test
+}  // namespace circuit::test

@@ -1,14 +1,14 @@
-#include "gammaplot/core/smithtraces.h"
+#include "circuit/smithtraces.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "circuit/laddercascade.h"
 #include "engine/numeric.h"
 #include "engine/twoportkernels.h"
 #include "engine/twoportterminations.h"
-#include "gammaplot/core/laddercascade.h"
 
-namespace gammaplot {
+namespace circuit {
 
 using namespace engine;
 
@@ -151,4 +151,4 @@ std::vector<TraceStep> PlanLadderTraces(const Ladder& ladder, const LadderResult
   return steps;
 }
 
-}  // namespace gammaplot
+}  // namespace circuit

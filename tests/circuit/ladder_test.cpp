@@ -1,13 +1,13 @@
-#include "gammaplot/core/ladder.h"
+#include "circuit/ladder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "gammaplot/core/entryranges.h"
-#include "gammaplot/ladder_support.h"
+#include "circuit/entryranges.h"
+#include "circuit/ladder_support.h"
 
-namespace gammaplot {
+namespace circuit {
 namespace {
 
 using test::C;
@@ -276,4 +276,4 @@ TEST(GeneratorImpedance, FollowsTheSource) {
 }
 
 }  // namespace
-}  // namespace gammaplot
+}  // namespace circuit

@@ -1,4 +1,4 @@
-#include "gammaplot/core/circuitfile.h"
+#include "circuit/circuitfile.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -9,11 +9,12 @@
 #include <iterator>
 #include <string>
 
+#include "circuit/blockfiles.h"
+#include "circuit/ladder_support.h"
 #include "engine/valuetext.h"
-#include "gammaplot/ladder_support.h"
 #include "support/tempfolder.h"
 
-namespace gammaplot {
+namespace circuit {
 namespace {
 
 namespace fs = std::filesystem;
@@ -500,4 +501,4 @@ TEST(LastCircuit, MoreThanTenElementsAreCutToTenWithANote) {
 }
 
 }  // namespace
-}  // namespace gammaplot
+}  // namespace circuit

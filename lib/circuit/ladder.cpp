@@ -1,16 +1,15 @@
-#include "gammaplot/core/ladder.h"
+#include "circuit/ladder.h"
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
+#include "circuit/entryranges.h"
+#include "circuit/laddercascade.h"
+#include "circuit/tableinterpolation.h"
 #include "engine/numeric.h"
-#include "engine/texthelpers.h"
 #include "engine/twoportterminations.h"
-#include "gammaplot/core/entryranges.h"
-#include "gammaplot/core/laddercascade.h"
 
-namespace gammaplot {
+namespace circuit {
 
 using namespace engine;
 
@@ -35,21 +34,6 @@ LadderResult EvaluateLadder(const Ladder& ladder, const LadderSettings& settings
   return EvaluatePrepared(prepared, prepared.settings.f, generatorImpedance);
 }
 
-ScatterParams InterpolateTable(const SparTable& table, double fe) {
-  if (table.empty()) return {CMake(0, 0), CMake(1, 0), CMake(1, 0), CMake(0, 0)};
-  if (!(fe > table.front().f)) return table.front().s;
-  if (!(fe < table.back().f)) return table.back().s;
-  const auto upper =
-      std::upper_bound(table.begin(), table.end(), fe, [](double f, const SparPoint& p) { return f < p.f; });
-  const SparPoint& b = *upper;
-  const SparPoint& a = *(upper - 1);
-  const double span = b.f - a.f;
-  if (!(span > 0)) return b.s;
-  const double t = (fe - a.f) / span;
-  const auto lerp = [t](Complex x, Complex y) { return CAdd(x, CScale(CSub(y, x), t)); };
-  return {lerp(a.s.S11, b.s.S11), lerp(a.s.S12, b.s.S12), lerp(a.s.S21, b.s.S21), lerp(a.s.S22, b.s.S22)};
-}
-
 Complex GeneratorImpedance(const LadderSettings& rawSettings, Complex firstTabImpedance,
                            const GeneratorFile& generatorFile) {
   const LadderSettings settings = ClampedSettings(rawSettings);
@@ -67,55 +51,6 @@ Complex GeneratorImpedance(const LadderSettings& rawSettings, Complex firstTabIm
     case GeneratorSource::RField: break;
   }
   return CMake(settings.RG, 0);
-}
-
-std::string BlockFilePath(const SBlockValues& block) {
-  const std::string name = Unquote(block.fileName);
-  if (name.empty() || block.folder.empty() || std::filesystem::path(name).is_absolute()) return name;
-  return (std::filesystem::path(block.folder) / name).string();
-}
-
-bool LoadBlockTable(SBlockValues& block) {
-  const std::string path = BlockFilePath(block);
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
-    block.table = SBlockTable{};
-    block.loaded = false;
-    block.readFailed = true;
-    return false;
-  }
-  SparReadSettings read;
-  const int code = static_cast<int>(block.format);
-  read.format = (code >= 1 && code <= 3) ? block.format : SparFormat::MagnitudeAngle;
-  read.multiplier = ClampToRange(block.multiplier, kBlockMultiplierRange);
-  SparTable table;
-  const SparReadResult status = ReadTwoPortTable(path, read, table);
-  if (!status.ok || table.size() < 2) {
-    block.table = SBlockTable{};
-    block.loaded = false;
-    block.readFailed = true;
-    return false;
-  }
-  if (table.size() > kMaxBlockPoints) table.resize(kMaxBlockPoints);
-  block.table.pristine = table;
-  block.table.working = std::move(table);
-  block.table.referenceStated = status.optionLine.present;
-  block.table.referenceImpedance = status.referenceImpedance;
-  block.loaded = true;
-  block.readFailed = false;
-  return true;
-}
-
-int LoadBlockTables(Ladder& ladder) {
-  int failures = 0;
-  const int count = std::clamp(ladder.count, 0, kMaxElements);
-  for (int k = 1; k <= count; ++k) {
-    LadderElement& e = ladder.At(k);
-    if (e.kind == ElementKind::SBlock && !e.block.loaded && !e.block.readFailed && !LoadBlockTable(e.block)) {
-      ++failures;
-    }
-  }
-  return failures;
 }
 
 void RestoreBlockTables(Ladder& ladder) {
@@ -143,4 +78,4 @@ void InterchangeLadder(Ladder& ladder, LadderSettings& settings) {
   }
 }
 
-}  // namespace gammaplot
+}  // namespace circuit

@@ -1,6 +1,6 @@
 // Ladders that hold every element kind in both connections, interchanged,
 // at harmonics, with S-parameter blocks (re-referred and not) and
-// transistors. tests/gammaplot/data/ladder_regression.txt holds what the
+// transistors. tests/circuit/data/ladder_regression.txt holds what the
 // evaluation through transfer matrices in form-tagged Complex gave for them
 // before the cascade moved to chain matrices in std::complex; the regression
 // test holds the new evaluation to it. The fixture dates from when a stub
@@ -9,9 +9,9 @@
 
 #include <vector>
 
-#include "gammaplot/ladder_support.h"
+#include "circuit/ladder_support.h"
 
-namespace gammaplot::test {
+namespace circuit::test {
 
 struct RegressionCase {
   Ladder ladder;
@@ -117,4 +117,4 @@ inline std::vector<RegressionCase> RegressionCases() {
 // Each case is evaluated at these multiples of its frequency.
 inline constexpr double kRegressionFrequencyFactors[] = {0.013, 0.37, 1.0, 1.9, 5.3};
 
-}  // namespace gammaplot::test
+}  // namespace circuit::test

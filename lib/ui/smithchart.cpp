@@ -1,4 +1,4 @@
-#include "gammaplot/ui/smithchart.h"
+#include "ui/smithchart.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -9,11 +9,13 @@
 
 #include <cmath>
 
+#include "circuit/smithtraces.h"
 #include "engine/numeric.h"
 #include "engine/twoportterminations.h"
-#include "gammaplot/core/smithtraces.h"
 
-namespace gammaplot {
+namespace ui {
+
+using namespace circuit;
 
 using namespace engine;
 
@@ -307,4 +309,4 @@ void SmithChartView::mouseMoveEvent(QMouseEvent* event) {
   emit readoutChanged(QString::fromStdString(text));
 }
 
-}  // namespace gammaplot
+}  // namespace ui

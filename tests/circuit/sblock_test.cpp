@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "gammaplot/core/ladder.h"
-#include "gammaplot/ladder_support.h"
+#include "circuit/blockfiles.h"
+#include "circuit/ladder.h"
+#include "circuit/ladder_support.h"
+#include "circuit/tableinterpolation.h"
 #include "support/tempfolder.h"
 
-namespace gammaplot {
+namespace circuit {
 namespace {
 
 using engine::CIm;
@@ -114,6 +116,22 @@ TEST(SBlock, AnUnreadableFileLeavesAThroughConnection) {
   EXPECT_NEAR(engine::CMag(r.S.S11), 0, 1e-9);
 }
 
+// The evaluation uses what is loaded and never reads the file itself: a
+// block whose readable file was not loaded yet is a through connection
+// until LoadBlockTables has run.
+TEST(SBlock, EvaluatingReadsNoFile) {
+  TempFolder folder;
+  Ladder ladder = MakeLadder({Block(folder.Write("three.spm", kThreePoints))});
+  const LadderSettings settings = Settings(1e6, 50, 50);
+  const LadderResult before = EvaluateLadder(ladder, settings, engine::CMake(50, 0));
+  EXPECT_FALSE(ladder.At(1).block.loaded);
+  EXPECT_NEAR(CRe(before.S.S21), 1, 1e-9);
+
+  ASSERT_EQ(LoadBlockTables(ladder), 0);
+  const LadderResult after = EvaluateLadder(ladder, settings, engine::CMake(50, 0));
+  EXPECT_NEAR(CRe(after.S.S21), 0.5, 1e-9);  // the table's first point
+}
+
 TEST(SBlock, KeepsAtMostTheDesignersPointCount) {
   TempFolder folder;
   std::string text = "many points\n";
@@ -150,4 +168,4 @@ TEST(SBlock, ANewFileNameIsCutAndMakesTheBlockReadAgain) {
 }
 
 }  // namespace
-}  // namespace gammaplot
+}  // namespace circuit

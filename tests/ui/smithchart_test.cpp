@@ -1,4 +1,4 @@
-#include "gammaplot/ui/smithchart.h"
+#include "ui/smithchart.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,13 @@
 #include <cstdlib>
 #include <functional>
 
+#include "circuit/ladder_support.h"
 #include "engine/twoportterminations.h"
-#include "gammaplot/ladder_support.h"
 
-namespace gammaplot {
+namespace ui {
 namespace {
+
+using namespace circuit;
 
 using engine::CMake;
 using test::Element;
@@ -178,4 +180,4 @@ TEST(SmithChartView, MouseMoveReportsTheReadout) {
 }
 
 }  // namespace
-}  // namespace gammaplot
+}  // namespace ui

@@ -1,16 +1,17 @@
-#include "gammaplot/core/laddercascade.h"
+#include "circuit/laddercascade.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "circuit/entryranges.h"
+#include "circuit/rereference.h"
 #include "engine/numeric.h"
 #include "engine/twoportanalysis.h"
 #include "engine/twoportkernels.h"
 #include "engine/twoportnetwork.h"
 #include "engine/twoportterminations.h"
-#include "gammaplot/core/entryranges.h"
 
-namespace gammaplot {
+namespace circuit {
 
 using namespace engine;
 
@@ -89,8 +90,7 @@ Matrix2 InterpolatedS(const std::vector<PreparedBlockPoint>& table, double fe) {
 Matrix2 BlockS(const PreparedElement& e, double zo, bool interchanged, double fe) {
   if (!e.blockLoaded || e.table.empty()) return kThroughS;
   Matrix2 s = InterpolatedS(e.table, fe);
-  // Re-referred through Y, which does not depend on the reference.
-  if (e.referenceStated && e.referenceImpedance != zo) s = SFromY(YFromS(s, e.referenceImpedance), zo);
+  if (e.referenceStated && e.referenceImpedance != zo) s = ReReferred(s, e.referenceImpedance, zo);
   return interchanged ? s.PortsExchanged() : s;
 }
 
@@ -281,4 +281,4 @@ LadderResult EvaluatePrepared(const PreparedLadder& ladder, double f, Complex ge
   return result;
 }
 
-}  // namespace gammaplot
+}  // namespace circuit

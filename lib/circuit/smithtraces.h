@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "gammaplot/core/ladder.h"
-#include "gammaplot/core/smithgeometry.h"
+#include "circuit/ladder.h"
+#include "circuit/smithgeometry.h"
 
-namespace gammaplot {
+namespace circuit {
 
 enum class TraceColour { Black, White, Yellow, Red };
 
@@ -49,4 +49,4 @@ struct TraceStep {
 std::vector<TraceStep> PlanLadderTraces(const Ladder& ladder, const LadderResult& result,
                                         const ChartOptions& options, int current, double Zo);
 
-}  // namespace gammaplot
+}  // namespace circuit

@@ -1,4 +1,4 @@
-#include "gammaplot/core/smithgeometry.h"
+#include "circuit/smithgeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "engine/twoportterminations.h"
 #include "engine/valuetext.h"
 
-namespace gammaplot {
+namespace circuit {
 
 using namespace engine;
 
@@ -120,4 +120,4 @@ int FilePointLabelStep(int pointCount) {
   return 50;
 }
 
-}  // namespace gammaplot
+}  // namespace circuit

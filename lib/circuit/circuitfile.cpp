@@ -1,4 +1,4 @@
-#include "gammaplot/core/circuitfile.h"
+#include "circuit/circuitfile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,12 +9,13 @@
 #include <optional>
 #include <span>
 
+#include "circuit/blockfiles.h"
+#include "circuit/entryranges.h"
 #include "engine/textfile.h"
 #include "engine/texthelpers.h"
 #include "engine/valuetext.h"
-#include "gammaplot/core/entryranges.h"
 
-namespace gammaplot {
+namespace circuit {
 
 namespace {
 
@@ -555,4 +556,4 @@ Circuit StartupCircuit() {
   return c;
 }
 
-}  // namespace gammaplot
+}  // namespace circuit
