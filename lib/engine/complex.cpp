@@ -65,6 +65,13 @@ double CIm(Complex z) {
   return 0;
 }
 
+CartesianParts CParts(Complex z) {
+  if (IsCartesian(z)) return {z.a, z.b};
+  if (!IsPolar(z)) return {};
+  const SinCos t = SinCosDeg(z.b);
+  return {z.a * t.cos, z.a * t.sin};
+}
+
 double CMag(Complex z) {
   if (IsCartesian(z)) return std::sqrt(z.a * z.a + z.b * z.b);
   if (IsPolar(z)) return z.a;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
 
 #include "engine/codepage.h"
@@ -25,9 +26,57 @@ bool BeginsWithNumber(std::string_view token) {
   return i < token.size() && IsDigit(token[i]);
 }
 
-}  // namespace
+// Exact powers of ten: every one up to 1e22 is a double.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+// Most numbers in a file have few digits and a small exponent: their digits
+// as an integer up to 2^53 and a power of ten up to 1e22 are both exact
+// doubles, so one multiplication or division rounds correctly and gives what
+// from_chars gives (Clinger's fast path). False for any other text, which
+// from_chars then reads.
+bool ParseShortDecimal(std::string_view text, double& value) {
+  constexpr std::uint64_t kExactIntegers = std::uint64_t{1} << 53;
+  std::size_t i = 0;
+  const bool negative = i < text.size() && text[i] == '-';
+  if (negative) ++i;
+  std::uint64_t digits = 0;
+  int digitCount = 0, fractionDigits = 0;
+  bool inFraction = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      digits = digits * 10 + static_cast<unsigned>(c - '0');
+      if (digits > kExactIntegers) return false;
+      ++digitCount;
+      if (inFraction) ++fractionDigits;
+    } else if (c == '.' && !inFraction) {
+      inFraction = true;
+    } else {
+      break;
+    }
+  }
+  if (digitCount == 0) return false;
+  int exponent = 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    bool exponentNegative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) exponentNegative = text[i++] == '-';
+    const std::size_t first = i;
+    for (; i < text.size() && IsDigit(text[i]) && i - first < 4; ++i) exponent = exponent * 10 + (text[i] - '0');
+    if (i == first) return false;
+    if (exponentNegative) exponent = -exponent;
+  }
+  if (i != text.size()) return false;
+  const int power = exponent - fractionDigits;
+  if (power < -22 || power > 22) return false;
+  const double d = static_cast<double>(digits);
+  const double magnitude = power >= 0 ? d * kExactPowersOfTen[power] : d / kExactPowersOfTen[-power];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
+}  // namespace
 
 void TextCursor::SkipBlanks() {
   while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
@@ -41,7 +90,7 @@ std::string_view TextCursor::TakeToken() {
 
 std::string_view TextCursor::TakeRestOfLine() {
   const std::size_t start = pos_;
-  while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
+  pos_ = std::min(text_.find('\n', pos_), text_.size());
   const std::string_view rest = text_.substr(start, pos_ - start);
   if (pos_ < text_.size()) {
     ++pos_;
@@ -79,6 +128,12 @@ NumberToken ReadNumberToken(TextCursor& in) {
     return token;
   }
   token.text = in.TakeToken();
+  // A plain number reads the same as below, without the scan for prefixes;
+  // "-0" too reads as zero.
+  if (double plain = 0; ParsePlainNumber(token.text, plain)) {
+    token.value = plain == 0 ? 0.0 : plain;
+    return token;
+  }
   const CheckedValue parsed = EngParseChecked(token.text);
   if (parsed.error || !BeginsWithNumber(token.text)) {
     token.skip = true;
@@ -92,6 +147,10 @@ bool ParsePlainNumber(std::string_view token, double& value) {
   if (token.size() > 1 && token[0] == '+' && token[1] != '-' && token[1] != '+') token.remove_prefix(1);
   if (token.empty()) return false;
   double parsed = 0;
+  if (ParseShortDecimal(token, parsed)) {
+    value = parsed;
+    return true;
+  }
   const auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), parsed);
   if (ec != std::errc() || end != token.data() + token.size() || !std::isfinite(parsed)) return false;
   value = parsed;

@@ -31,7 +31,7 @@ class TextCursor {
   int line_ = 1;
 };
 
-bool IsBlank(char c);  // blank or tab
+inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }  // blank or tab
 
 struct NumberToken {
   double value = 1e9;      // the preset when nothing usable was read

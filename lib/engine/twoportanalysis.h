@@ -12,4 +12,12 @@ namespace engine {
 // are nudged in place.
 void AnalyseTwoPort(TwoPortState& s);
 
+// The stability factors and the maximum gain alone, as AnalyseTwoPort finds
+// them (the nudges on the copy s), for tables of many points.
+struct StabilityFigures {
+  double K = 0, Mu1 = 0, Mu2 = 0;
+  double MaxGain = 0;  // MAG where K ≥ 1, else |S21/S12|
+};
+StabilityFigures AnalyseStability(ScatterParams s);
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/complex.h"
 #include "engine/sparfile.h"
 #include "engine/twoport.h"
 
@@ -25,7 +26,8 @@ struct AnalyseOptions {
 
 struct AnalysisRow {
   double f = 0;  // Hz
-  engine::ScatterParams s;
+  // S as printed (re-referred to z0), in Cartesian parts.
+  engine::CartesianParts S11, S21, S12, S22;
   double K = 0, Mu1 = 0, Mu2 = 0;
   double maxGainDb = 0;  // MAG where K ≥ 1, else the maximum stable gain
 };

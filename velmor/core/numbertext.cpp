@@ -20,6 +20,8 @@ void AppendShortestNumber(std::string& text, double x) {
   text.append(buffer, result.ptr);
 }
 
+char* WriteShortestNumber(char* at, double x) { return std::to_chars(at, at + kLongestNumber, x).ptr; }
+
 bool ParseOptionNumber(std::string_view text, double& value) {
   double scale = 1;
   if (!text.empty()) {
