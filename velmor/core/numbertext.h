@@ -18,7 +18,8 @@ void AppendShortestNumber(std::string& text, double x);
 inline constexpr std::size_t kLongestNumber = 24;
 
 // The same text written at `at`, which has room for kLongestNumber
-// characters; returns the end of the text.
+// characters; returns the end of the text. The characters std::to_chars
+// writes, found faster (shortestnumber.cpp).
 char* WriteShortestNumber(char* at, double x);
 
 // Output collected in a buffer and written in blocks of about this size.

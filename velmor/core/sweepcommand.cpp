@@ -1,6 +1,7 @@
 #include "velmor/core/sweepcommand.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "engine/complex.h"
 #include "engine/textfile.h"
@@ -14,14 +15,15 @@ namespace velmor {
 
 namespace {
 
-void AppendNumber(std::string& line, double x) {
-  line.push_back('\t');
-  AppendShortestNumber(line, x);
-}
+// Room for one line of the table: twelve numbers and their separators.
+constexpr std::size_t kLongestLine = 12 * (kLongestNumber + 1);
 
-void AppendComplex(std::string& line, engine::Complex z) {
-  AppendNumber(line, engine::CRe(z));
-  AppendNumber(line, engine::CIm(z));
+char* WriteNumbers(char* at, std::initializer_list<double> numbers) {
+  for (const double x : numbers) {
+    *at++ = '\t';
+    at = WriteShortestNumber(at, x);
+  }
+  return at;
 }
 
 bool IsFinite(const gammaplot::LadderResult& r) {
@@ -88,14 +90,15 @@ int RunSweep(const SweepOptions& options, std::ostream& out, std::ostream& err) 
           << " Hz is not finite\n";
       return kExitError;
     }
-    AppendShortestNumber(buffer, settings.f);
-    AppendComplex(buffer, r.S.S11);
-    AppendComplex(buffer, r.S.S21);
-    AppendComplex(buffer, r.S.S12);
-    AppendComplex(buffer, r.S.S22);
-    AppendNumber(buffer, 10 * std::log10(r.GT));
-    AppendComplex(buffer, r.Z[static_cast<std::size_t>(r.count)]);
-    buffer.push_back('\n');
+    const engine::CartesianParts s11 = engine::CParts(r.S.S11), s21 = engine::CParts(r.S.S21),
+                                 s12 = engine::CParts(r.S.S12), s22 = engine::CParts(r.S.S22),
+                                 zout = engine::CParts(r.Z[static_cast<std::size_t>(r.count)]);
+    char line[kLongestLine + 1];
+    char* end = WriteShortestNumber(line, settings.f);
+    end = WriteNumbers(end, {s11.re, s11.im, s21.re, s21.im, s12.re, s12.im, s22.re, s22.im, 10 * std::log10(r.GT),
+                             zout.re, zout.im});
+    *end++ = '\n';
+    buffer.append(line, end);
     if (buffer.size() >= kOutputBlockBytes) {
       out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
       buffer.clear();
