@@ -195,11 +195,18 @@ class SparParser {
     for (std::size_t i = 0; i < rest.size();) {
       while (i < rest.size() && IsBlank(rest[i])) ++i;
       const std::size_t start = i;
-      while (i < rest.size() && !IsBlank(rest[i])) ++i;
+      double value = 0;
+      // Most words are read in the one pass that finds their end.
+      const std::size_t shortLength = ShortDecimalLength(rest.substr(start), value);
+      const bool isShort = shortLength > 0 && (start + shortLength == rest.size() || IsBlank(rest[start + shortLength]));
+      if (isShort) {
+        i = start + shortLength;
+      } else {
+        while (i < rest.size() && !IsBlank(rest[i])) ++i;
+      }
       if (i == start) break;
       const std::string_view word = rest.substr(start, i - start);
-      double value = 0;
-      if (!ParsePlainNumber(word, value)) {
+      if (!isShort && !ParsePlainNumber(word, value)) {
         Fail(token.line, TokenForMessage(word).insert(0, "\"") + "\" is not a number", onLine.CurrentLine());
         return false;
       }

@@ -30,52 +30,6 @@ bool BeginsWithNumber(std::string_view token) {
 constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// Most numbers in a file have few digits and a small exponent: their digits
-// as an integer up to 2^53 and a power of ten up to 1e22 are both exact
-// doubles, so one multiplication or division rounds correctly and gives what
-// from_chars gives (Clinger's fast path). False for any other text, which
-// from_chars then reads.
-bool ParseShortDecimal(std::string_view text, double& value) {
-  constexpr std::uint64_t kExactIntegers = std::uint64_t{1} << 53;
-  std::size_t i = 0;
-  const bool negative = i < text.size() && text[i] == '-';
-  if (negative) ++i;
-  std::uint64_t digits = 0;
-  int digitCount = 0, fractionDigits = 0;
-  bool inFraction = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (IsDigit(c)) {
-      digits = digits * 10 + static_cast<unsigned>(c - '0');
-      if (digits > kExactIntegers) return false;
-      ++digitCount;
-      if (inFraction) ++fractionDigits;
-    } else if (c == '.' && !inFraction) {
-      inFraction = true;
-    } else {
-      break;
-    }
-  }
-  if (digitCount == 0) return false;
-  int exponent = 0;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    bool exponentNegative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) exponentNegative = text[i++] == '-';
-    const std::size_t first = i;
-    for (; i < text.size() && IsDigit(text[i]) && i - first < 4; ++i) exponent = exponent * 10 + (text[i] - '0');
-    if (i == first) return false;
-    if (exponentNegative) exponent = -exponent;
-  }
-  if (i != text.size()) return false;
-  const int power = exponent - fractionDigits;
-  if (power < -22 || power > 22) return false;
-  const double d = static_cast<double>(digits);
-  const double magnitude = power >= 0 ? d * kExactPowersOfTen[power] : d / kExactPowersOfTen[-power];
-  value = negative ? -magnitude : magnitude;
-  return true;
-}
-
 }  // namespace
 
 void TextCursor::SkipBlanks() {
@@ -143,11 +97,53 @@ NumberToken ReadNumberToken(TextCursor& in) {
   return token;
 }
 
+// Most numbers in a file have few digits and a small exponent: their digits
+// as an integer up to 2^53 and a power of ten up to 1e22 are both exact
+// doubles, so one multiplication or division rounds correctly and gives what
+// from_chars gives (Clinger's fast path).
+std::size_t ShortDecimalLength(std::string_view text, double& value) {
+  constexpr std::uint64_t kExactIntegers = std::uint64_t{1} << 53;
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* p = begin;
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
+  // Up to 19 digits fit in 64 bits; whether they stay exact is asked once.
+  std::uint64_t digits = 0;
+  const char* const whole = p;
+  for (unsigned d; p != end && (d = static_cast<unsigned>(*p - '0')) <= 9; ++p) digits = digits * 10 + d;
+  const auto wholeDigits = static_cast<int>(p - whole);
+  int fractionDigits = 0;
+  if (p != end && *p == '.') {
+    const char* const fraction = ++p;
+    for (unsigned d; p != end && (d = static_cast<unsigned>(*p - '0')) <= 9; ++p) digits = digits * 10 + d;
+    fractionDigits = static_cast<int>(p - fraction);
+  }
+  const int digitCount = wholeDigits + fractionDigits;
+  if (digitCount == 0 || digitCount > 19 || digits > kExactIntegers) return 0;
+  int exponent = 0;
+  if (p != end && (*p == 'e' || *p == 'E')) {
+    ++p;
+    bool exponentNegative = false;
+    if (p != end && (*p == '+' || *p == '-')) exponentNegative = *p++ == '-';
+    const char* const first = p;
+    for (; p != end && IsDigit(*p) && p - first < 4; ++p) exponent = exponent * 10 + (*p - '0');
+    if (p == first) return 0;
+    if (exponentNegative) exponent = -exponent;
+  }
+  const int power = exponent - fractionDigits;
+  if (power < -22 || power > 22) return 0;
+  const double d = static_cast<double>(digits);
+  const double magnitude = power >= 0 ? d * kExactPowersOfTen[power] : d / kExactPowersOfTen[-power];
+  value = negative ? -magnitude : magnitude;
+  return static_cast<std::size_t>(p - begin);
+}
+
 bool ParsePlainNumber(std::string_view token, double& value) {
   if (token.size() > 1 && token[0] == '+' && token[1] != '-' && token[1] != '+') token.remove_prefix(1);
   if (token.empty()) return false;
   double parsed = 0;
-  if (ParseShortDecimal(token, parsed)) {
+  if (ShortDecimalLength(token, parsed) == token.size()) {
     value = parsed;
     return true;
   }

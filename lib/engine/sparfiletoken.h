@@ -53,6 +53,13 @@ NumberToken ReadNumberToken(TextCursor& in);
 // for anything else, also for SI prefixes and infinities.
 bool ParsePlainNumber(std::string_view token, double& value);
 
+// The length of the decimal number at the start of text ("-0.5" of
+// "-0.5 12"), read into value, when it is of the common short kind whose
+// value needs no more than one rounding; 0 for any other text, which
+// ParsePlainNumber still reads. Where the length is the whole token, the
+// value is the one ParsePlainNumber gives.
+std::size_t ShortDecimalLength(std::string_view text, double& value);
+
 // The token made safe to show in a message: UTF-8 as it is, anything else
 // read as code page 1252, control characters escaped.
 std::string TokenForMessage(std::string_view token);
