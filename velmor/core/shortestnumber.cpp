@@ -752,26 +752,28 @@ constexpr char kDigitPairs[] =
 
 void WritePair(char* at, std::uint32_t v) { std::memcpy(at, kDigitPairs + 2 * v, 2); }
 
-// The n digits of f (f < 10^n, n ≥ 1) before `end`: eight at a time in
-// 32-bit arithmetic, then two at a time.
-void WriteDigitsBefore(char* end, std::uint64_t f, int n) {
-  for (; n > 8; n -= 8) {
-    const auto low = static_cast<std::uint32_t>(f % 100000000);
-    f /= 100000000;
-    const std::uint32_t a = low / 10000, b = low % 10000;
-    end -= 8;
-    WritePair(end, a / 100);
-    WritePair(end + 2, a % 100);
-    WritePair(end + 4, b / 100);
-    WritePair(end + 6, b % 100);
-  }
-  auto v = static_cast<std::uint32_t>(f);
-  for (; n >= 2; n -= 2) {
-    end -= 2;
-    WritePair(end, v % 100);
-    v /= 100;
-  }
-  if (n == 1) *--end = static_cast<char>('0' + v);
+// Eight digits of v < 10^8.
+void WriteEight(char* at, std::uint32_t v) {
+  const std::uint32_t high = v / 10000, low = v % 10000;
+  WritePair(at, high / 100);
+  WritePair(at + 2, high % 100);
+  WritePair(at + 4, low / 100);
+  WritePair(at + 6, low % 100);
+}
+
+// The most digits a double's shortest text has.
+constexpr int kMostDigits = 17;
+
+// The n digits of f (1 ≤ n ≤ 17, f < 10^n) at `at`, found as three blocks
+// of fixed length without loops; all 17 characters from `at` are written,
+// those after the digits with scrap that later text overwrites.
+void WriteDigits(char* at, std::uint64_t f, int n) {
+  char block[48] = {};
+  constexpr std::uint64_t kEight = 100000000;
+  block[7] = static_cast<char>('0' + f / (kEight * kEight));
+  WriteEight(block + 8, static_cast<std::uint32_t>(f / kEight % kEight));
+  WriteEight(block + 16, static_cast<std::uint32_t>(f % kEight));
+  std::memcpy(at, block + 24 - n, kMostDigits);
 }
 
 }  // namespace
@@ -801,12 +803,12 @@ char* WriteShortestNumber(char* at, double x) {
   if (x < 0) *p++ = '-';
   if (fixedLength <= sciLength) {
     if (e == 0) {  // an integer
-      WriteDigitsBefore(p + n, d.digits, n);
+      WriteDigits(p, d.digits, n);
       return p + n;
     }
     if (sciExponent >= 0) {  // ddd.ddd: the digits one place on, the whole part moved back over the point
       const int whole = sciExponent + 1;
-      WriteDigitsBefore(p + 1 + n, d.digits, n);
+      WriteDigits(p + 1, d.digits, n);
       for (int i = 0; i < whole; ++i) p[i] = p[i + 1];
       p[whole] = '.';
       return p + n + 1;
@@ -816,11 +818,11 @@ char* WriteShortestNumber(char* at, double x) {
     *p++ = '0';
     *p++ = '.';
     for (int i = 0; i < zeros; ++i) *p++ = '0';
-    WriteDigitsBefore(p + n, d.digits, n);
+    WriteDigits(p, d.digits, n);
     return p + n;
   }
   // d.ddde±XX: the digits one place on, the first moved back before the point
-  WriteDigitsBefore(p + 1 + n, d.digits, n);
+  WriteDigits(p + 1, d.digits, n);
   p[0] = p[1];
   if (n > 1) {
     p[1] = '.';
