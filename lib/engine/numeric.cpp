@@ -119,10 +119,12 @@ SinCos SinCosDeg(double degrees) {
   const double x = a * kPi / 180.0;
   // One argument for both, so the compiler can take them in one call.
   SinCos r{std::sin(x), std::cos(x)};
-  if (a == 0.0 || std::fabs(a) == 180.0) r.sin = 0.0;
+  const double m = std::fabs(a);
+  if (m != 0.0 && m != 90.0 && m != 180.0 && m != 270.0) return r;
+  // Whole quarter turns, as SinDeg and CosDeg give them.
+  if (m == 0.0 || m == 180.0) r.sin = 0.0;
   if (a == 90.0 || a == -270.0) r.sin = 1.0;
   if (a == -90.0 || a == 270.0) r.sin = -1.0;
-  const double m = std::fabs(a);
   if (m == 90.0 || m == 270.0) r.cos = 0.0;
   if (m == 0.0) r.cos = 1.0;
   if (m == 180.0) r.cos = -1.0;
