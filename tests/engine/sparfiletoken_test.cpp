@@ -101,11 +101,21 @@ TEST(ParsePlainNumber, ReadsWhatFromCharsReads) {
     double value = 0;
     ASSERT_TRUE(ParsePlainNumber(text, value)) << text;
     EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected)) << text;
+    // Within a data line, where the text goes on after the number.
+    const std::string line = text + " 12345678 9";
+    double inLine = 0;
+    const std::size_t length = ShortDecimalLength(line, inLine);
+    if (length != 0) {
+      EXPECT_EQ(length, text.size()) << text;
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(inLine), std::bit_cast<std::uint64_t>(expected)) << text;
+    }
   };
   for (const char* text : {"0", "-0", "0.0", "-0.000", "9007199254740992", "9007199254740993", "9007199254740993e-5",
                            "1e22", "1e23", "1e-22", "1e-23", "123456789012345e-22", "0.1", "0.3", "5.", "-.5",
                            "0.600000", "100.000", "-116.125", "4.9406564584124654e-324", "1.7976931348623157e308",
-                           "00000000000000000000001.5", "1.00000000000000000000001", "1E+0005", "2.5e-0"}) {
+                           "00000000000000000000001.5", "1.00000000000000000000001", "1E+0005", "2.5e-0",
+                           "12345678", "1234567.8", "0.12345678", "12345678.12345678", "999999999999999999",
+                           "1234567890123456789", "9999999999999999999", "-0.600000", "0.000000000000000001"}) {
     check(text);
   }
   std::mt19937_64 random(1213);
