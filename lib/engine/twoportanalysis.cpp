@@ -64,11 +64,22 @@ struct StabilityTerms {
   double mu1 = 0, mu2 = 0, k = 0, mag = 0, maxGain = 0, s21OverS12 = 0;
 };
 
-// Nudges S11, S22 (unit circle) and S12, S21 (floor) in place.
-StabilityTerms Stability(ScatterParams& p) {
+bool Same(Complex z1, Complex z2) { return z1.form == z2.form && z1.a == z2.a && z1.b == z2.b; }
+
+// The parts of a reflection after GuardUnit: those of the value as given
+// unless the guard moved it.
+CartesianParts GuardedParts(Complex& z, CartesianParts given) {
+  const Complex before = z;
+  GuardUnit(z);
+  return Same(z, before) ? given : CParts(z);
+}
+
+// Nudges S11, S22 (unit circle) and S12, S21 (floor) in place; s11 and s22
+// are the parts of S11 and S22 as given.
+StabilityTerms Stability(ScatterParams& p, CartesianParts s11, CartesianParts s22) {
   StabilityTerms t;
-  GuardUnit(p.S11);
-  GuardUnit(p.S22);
+  s11 = GuardedParts(p.S11, s11);
+  s22 = GuardedParts(p.S22, s22);
   t.product = CMul(p.S12, p.S21);
   t.deltaS = Difference(CParts(CMul(p.S11, p.S22)), CParts(t.product));
   t.m11 = CMag2(p.S11);
@@ -77,8 +88,8 @@ StabilityTerms Stability(ScatterParams& p) {
 
   // Stability factors and circles (Edwards and Sinsky 1992; Gonzalez eqs. 3.3.7 to 3.3.10).
   const CartesianParts delta = CParts(t.deltaS);
-  t.c1 = Difference(CParts(p.S11), CParts(CartesianProduct(delta, CParts(CConj(p.S22)))));
-  t.c2 = Difference(CParts(p.S22), CParts(CartesianProduct(delta, CParts(CConj(p.S11)))));
+  t.c1 = Difference(s11, CParts(CartesianProduct(delta, CParts(CConj(p.S22)))));
+  t.c2 = Difference(s22, CParts(CartesianProduct(delta, CParts(CConj(p.S11)))));
   t.mu1 = (1 - t.m22) / std::max(CMag(p.S21) * CMag(p.S12) + CMag(t.c1), kDivisorFloor);
   t.mu2 = (1 - t.m11) / std::max(CMag(p.S21) * CMag(p.S12) + CMag(t.c2), kDivisorFloor);
 
@@ -97,14 +108,16 @@ StabilityTerms Stability(ScatterParams& p) {
 
 }  // namespace
 
-StabilityFigures AnalyseStability(ScatterParams s) {
-  const StabilityTerms t = Stability(s);
+ScatterParts PartsOf(const ScatterParams& s) { return {CParts(s.S11), CParts(s.S21), CParts(s.S12), CParts(s.S22)}; }
+
+StabilityFigures AnalyseStability(ScatterParams s, const ScatterParts& given) {
+  const StabilityTerms t = Stability(s, given.S11, given.S22);
   return {t.k, t.mu1, t.mu2, t.maxGain};
 }
 
 void AnalyseTwoPort(TwoPortState& s) {
   ScatterParams& p = s.S;
-  const StabilityTerms t = Stability(p);
+  const StabilityTerms t = Stability(p, CParts(p.S11), CParts(p.S22));
   const double magP = CMag(t.product);
   const double m11 = t.m11, m22 = t.m22, mDelta = t.mDelta;
   const Complex c1 = t.c1, c2 = t.c2;

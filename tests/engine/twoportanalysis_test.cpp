@@ -68,6 +68,7 @@ TEST(AnalyseStability, TextbookFiguresAndTheWholeAnalysisAgree) {
       {CMakePolar(0.6, -60), CMakePolar(3, 100), CMakePolar(0.04, 50), CMakePolar(0.5, -30)},
       {CMake(0.3, -0.2), CMake(-1.5, 2.1), CMake(0.01, 0.02), CMake(0.4, 0.1)},
       {CMakePolar(0.6, 400), CMakePolar(2, -500), CMakePolar(0.05, 720), CMakePolar(0.5, -361)},  // angles past a turn
+      {CMakePolar(1, 30), CMakePolar(2, 10), CMakePolar(0.1, 20), CMake(0, -1)},  // on the unit circle: nudged inside
   };
   for (const ScatterParams& device : devices) {
     const reference::C s11 = reference::ToStd(device.S11), s21 = reference::ToStd(device.S21),
@@ -79,11 +80,14 @@ TEST(AnalyseStability, TextbookFiguresAndTheWholeAnalysisAgree) {
     const double ratio = std::abs(s21) / std::abs(s12);
     const double maxGain = k >= 1 ? ratio * (k - std::sqrt(k * k - 1)) : ratio;
 
-    const StabilityFigures figures = AnalyseStability(device);
-    EXPECT_NEAR(figures.K, k, 1e-12 * std::fabs(k)) << CRe(device.S11);
-    EXPECT_NEAR(figures.Mu1, mu1, 1e-12 * std::fabs(mu1));
-    EXPECT_NEAR(figures.Mu2, mu2, 1e-12 * std::fabs(mu2));
-    EXPECT_NEAR(figures.MaxGain, maxGain, 1e-11 * maxGain);
+    const StabilityFigures figures = AnalyseStability(device, PartsOf(device));
+    const bool nudged = std::fabs(std::abs(s11) - 1) < 1e-8 || std::fabs(std::abs(s22) - 1) < 1e-8;
+    if (!nudged) {
+      EXPECT_NEAR(figures.K, k, 1e-12 * std::fabs(k)) << CRe(device.S11);
+      EXPECT_NEAR(figures.Mu1, mu1, 1e-12 * std::fabs(mu1));
+      EXPECT_NEAR(figures.Mu2, mu2, 1e-12 * std::fabs(mu2));
+      EXPECT_NEAR(figures.MaxGain, maxGain, 1e-11 * maxGain);
+    }
 
     TwoPortState whole;
     whole.Z0 = 50;

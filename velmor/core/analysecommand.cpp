@@ -44,13 +44,10 @@ AnalysisRow AnalysePoint(const engine::SparPoint& point, double fileZ0, double z
   AnalysisRow row;
   row.f = point.f;
   const engine::ScatterParams s = fileZ0 == z0 ? point.s : ReReferred(point.s, fileZ0, z0);
-  row.S11 = engine::CParts(s.S11);
-  row.S21 = engine::CParts(s.S21);
-  row.S12 = engine::CParts(s.S12);
-  row.S22 = engine::CParts(s.S22);
+  row.s = engine::PartsOf(s);
 
   // K, μ and the gains depend on S alone.
-  const engine::StabilityFigures figures = engine::AnalyseStability(s);
+  const engine::StabilityFigures figures = engine::AnalyseStability(s, row.s);
   row.K = figures.K;
   row.Mu1 = figures.Mu1;
   row.Mu2 = figures.Mu2;
@@ -59,7 +56,7 @@ AnalysisRow AnalysePoint(const engine::SparPoint& point, double fileZ0, double z
 }
 
 bool IsFinite(const AnalysisRow& row) {
-  const engine::CartesianParts s[] = {row.S11, row.S21, row.S12, row.S22};
+  const engine::CartesianParts s[] = {row.s.S11, row.s.S21, row.s.S12, row.s.S22};
   for (const engine::CartesianParts& z : s) {
     if (!std::isfinite(z.re) || !std::isfinite(z.im)) return false;
   }
@@ -97,8 +94,9 @@ int RunAnalyse(const AnalyseOptions& options, std::ostream& out, std::ostream& e
     }
     char line[kLongestLine + 1];
     char* end = WriteShortestNumber(line, row.f);
-    end = WriteNumbers(end, {row.S11.re, row.S11.im, row.S21.re, row.S21.im, row.S12.re, row.S12.im, row.S22.re,
-                             row.S22.im, row.K, row.Mu1, row.Mu2, row.maxGainDb});
+    const engine::ScatterParts& s = row.s;
+    end = WriteNumbers(end, {s.S11.re, s.S11.im, s.S21.re, s.S21.im, s.S12.re, s.S12.im, s.S22.re, s.S22.im, row.K,
+                             row.Mu1, row.Mu2, row.maxGainDb});
     *end++ = '\n';
     buffer.append(line, end);
     if (buffer.size() >= kOutputBlockBytes) {

@@ -9,6 +9,7 @@
 #include "engine/complex.h"
 #include "engine/sparfile.h"
 #include "engine/twoport.h"
+#include "engine/twoportanalysis.h"
 
 namespace velmor {
 
@@ -26,8 +27,7 @@ struct AnalyseOptions {
 
 struct AnalysisRow {
   double f = 0;  // Hz
-  // S as printed (re-referred to z0), in Cartesian parts.
-  engine::CartesianParts S11, S21, S12, S22;
+  engine::ScatterParts s;  // as printed: re-referred to z0, in Cartesian parts
   double K = 0, Mu1 = 0, Mu2 = 0;
   double maxGainDb = 0;  // MAG where K ≥ 1, else the maximum stable gain
 };
