@@ -31,6 +31,8 @@ struct CartesianParts {
   double re = 0, im = 0;
 };
 CartesianParts CParts(Complex z);
+// CParts(CConj(z)) from p = CParts(z), without another sine and cosine.
+CartesianParts CConjParts(Complex z, CartesianParts p);
 double CMag(Complex z);
 double CMag2(Complex z);
 double CPhase(Complex z);  // degrees in [-90, 270)

@@ -88,8 +88,8 @@ StabilityTerms Stability(ScatterParams& p, CartesianParts s11, CartesianParts s2
 
   // Stability factors and circles (Edwards and Sinsky 1992; Gonzalez eqs. 3.3.7 to 3.3.10).
   const CartesianParts delta = CParts(t.deltaS);
-  t.c1 = Difference(s11, CParts(CartesianProduct(delta, CParts(CConj(p.S22)))));
-  t.c2 = Difference(s22, CParts(CartesianProduct(delta, CParts(CConj(p.S11)))));
+  t.c1 = Difference(s11, CParts(CartesianProduct(delta, CConjParts(p.S22, s22))));
+  t.c2 = Difference(s22, CParts(CartesianProduct(delta, CConjParts(p.S11, s11))));
   t.mu1 = (1 - t.m22) / std::max(CMag(p.S21) * CMag(p.S12) + CMag(t.c1), kDivisorFloor);
   t.mu2 = (1 - t.m11) / std::max(CMag(p.S21) * CMag(p.S12) + CMag(t.c2), kDivisorFloor);
 
