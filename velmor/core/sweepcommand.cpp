@@ -1,7 +1,6 @@
 #include "velmor/core/sweepcommand.h"
 
 #include <cmath>
-#include <initializer_list>
 
 #include "engine/complex.h"
 #include "engine/textfile.h"
@@ -18,20 +17,23 @@ namespace {
 // Room for one line of the table: twelve numbers and their separators.
 constexpr std::size_t kLongestLine = 12 * (kLongestNumber + 1);
 
-char* WriteNumbers(char* at, std::initializer_list<double> numbers) {
-  for (const double x : numbers) {
-    *at++ = '\t';
-    at = WriteShortestNumber(at, x);
-  }
-  return at;
+// One line's numbers after the frequency, in the order of the columns.
+struct SweepRow {
+  double numbers[11];
+};
+
+SweepRow RowOf(const gammaplot::LadderResult& r) {
+  const engine::CartesianParts s11 = engine::CParts(r.S.S11), s21 = engine::CParts(r.S.S21),
+                               s12 = engine::CParts(r.S.S12), s22 = engine::CParts(r.S.S22),
+                               zout = engine::CParts(r.Z[static_cast<std::size_t>(r.count)]);
+  return {{s11.re, s11.im, s21.re, s21.im, s12.re, s12.im, s22.re, s22.im, 10 * std::log10(r.GT), zout.re, zout.im}};
 }
 
-bool IsFinite(const gammaplot::LadderResult& r) {
-  const engine::Complex values[] = {r.S.S11, r.S.S21, r.S.S12, r.S.S22, r.Z[static_cast<std::size_t>(r.count)]};
-  for (const engine::Complex& z : values) {
-    if (!std::isfinite(engine::CRe(z)) || !std::isfinite(engine::CIm(z))) return false;
+bool IsFinite(const SweepRow& row) {
+  for (const double x : row.numbers) {
+    if (!std::isfinite(x)) return false;
   }
-  return std::isfinite(10 * std::log10(r.GT));
+  return true;
 }
 
 }  // namespace
@@ -84,19 +86,19 @@ int RunSweep(const SweepOptions& options, std::ostream& out, std::ostream& err) 
     settings.f = SweepFrequency(options, i);
     const gammaplot::LadderResult r =
         gammaplot::EvaluatePrepared(prepared, settings.f, zg, gammaplot::LadderDetail::CascadeOnly);
-    if (!IsFinite(r)) {
+    const SweepRow row = RowOf(r);
+    if (!IsFinite(row)) {
       out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
       err << "velmor: " << engine::PrintableText(options.file) << ": the circuit's response at " << settings.f
           << " Hz is not finite\n";
       return kExitError;
     }
-    const engine::CartesianParts s11 = engine::CParts(r.S.S11), s21 = engine::CParts(r.S.S21),
-                                 s12 = engine::CParts(r.S.S12), s22 = engine::CParts(r.S.S22),
-                                 zout = engine::CParts(r.Z[static_cast<std::size_t>(r.count)]);
     char line[kLongestLine + 1];
     char* end = WriteShortestNumber(line, settings.f);
-    end = WriteNumbers(end, {s11.re, s11.im, s21.re, s21.im, s12.re, s12.im, s22.re, s22.im, 10 * std::log10(r.GT),
-                             zout.re, zout.im});
+    for (const double x : row.numbers) {
+      *end++ = '\t';
+      end = WriteShortestNumber(end, x);
+    }
     *end++ = '\n';
     buffer.append(line, end);
     if (buffer.size() >= kOutputBlockBytes) {
