@@ -68,6 +68,7 @@ TEST(WriteShortestNumber, WritesWhatToCharsWritesAcrossTheRange) {
     check(std::bit_cast<double>(random()));
     check(reflection(random));
     check(static_cast<double>(random() % 1000000000) * 1e3);  // frequencies in Hz
+    check(static_cast<double>(random() >> (random() % 64)));   // integers of every size
     check(10 * std::log10(std::fabs(reflection(random))));
   }
   EXPECT_EQ(mismatches, 0);

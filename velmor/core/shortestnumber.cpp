@@ -785,7 +785,12 @@ char* WriteShortestNumber(char* at, double x) {
   // Zero, subnormals, infinities and NaN are rare: the library writes them.
   if (biased == 0 || biased == 0x7FF) return std::to_chars(at, at + kRoom, x).ptr;
   const std::uint64_t c = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-  const Decimal d = ShortestDecimal(c, biased - 1075);
+  const int q = biased - 1075;
+  // An integer below 2^53 (a frequency in Hz, say) is its own shortest
+  // decimal, its trailing zeros aside.
+  const bool smallInteger = q <= 0 && q > -53 && (c & ((std::uint64_t{1} << -q) - 1)) == 0;
+  const std::uint64_t integer = smallInteger ? c >> -q : 0;
+  const Decimal d = smallInteger ? Trimmed(integer, 0) : ShortestDecimal(c, q);
 
   const int n = DigitCount(d.digits);
   const int e = d.exponent;
@@ -794,12 +799,16 @@ char* WriteShortestNumber(char* at, double x) {
   const int sciLength = n + (n > 1 ? 1 : 0) + 2 + (absSci >= 100 ? 3 : 2);
   const int fixedLength = e >= 0 ? n + e : sciExponent >= 0 ? n + 1 : n + 1 - sciExponent;
 
+  char* p = at;
   if (fixedLength <= sciLength && e > 0) {
     // An integer written out in full shows its exact digits, not the
     // shortest ones padded with zeros.
-    return std::to_chars(at, at + kRoom, x).ptr;
+    if (!smallInteger) return std::to_chars(at, at + kRoom, x).ptr;
+    if (x < 0) *p++ = '-';
+    const int digits = DigitCount(integer);
+    WriteDigits(p, integer, digits);
+    return p + digits;
   }
-  char* p = at;
   if (x < 0) *p++ = '-';
   if (fixedLength <= sciLength) {
     if (e == 0) {  // an integer
