@@ -10,7 +10,8 @@
    with numpy and writing them.
 
 Each side runs as its own process and is timed from start to exit, output
-included; the results are checked against each other before any time is
+included, in wall-clock and in processor time (the second hardly depends on
+what else the machine runs); the results are checked against each other before any time is
 printed. The peers come from deps/bench-packages.txt
 (scripts/install-deps deps/bench-packages.txt).
 
@@ -20,6 +21,7 @@ Usage: bench/compare_peers.py [path/to/velmor] [--points N] [--file-points N]
 import argparse
 import math
 import os
+import resource
 import subprocess
 import sys
 import tempfile
@@ -131,13 +133,33 @@ def touchstone_file(path, points):
                 100 - 40 * a, 0.04 + 0.01 * math.sin(3 * a), 50 + 20 * a, 0.5, -30 - 20 * a))
 
 
+class Timing:
+    """Wall-clock seconds, and the processor seconds (user and system) the
+    process used, which other work on the machine hardly changes."""
+
+    def __init__(self, wall, cpu):
+        self.wall, self.cpu = wall, cpu
+
+    def __str__(self):
+        return f"{self.wall:8.3f} s  (cpu {self.cpu:7.3f} s)"
+
+    def ratio(self, other):
+        return f"{self.wall / other.wall:6.1f} x faster (cpu {self.cpu / other.cpu:5.1f} x)"
+
+
+def children_cpu():
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime
+
+
 def timed(command, stdout=None):
+    cpu = children_cpu()
     start = time.perf_counter()
     run = subprocess.run(command, stdout=stdout, stderr=subprocess.PIPE, text=True)
     elapsed = time.perf_counter() - start
     if run.returncode != 0:
         sys.exit(f"{command[0]} failed: {run.stderr.strip()}")
-    return elapsed, run
+    return Timing(elapsed, children_cpu() - cpu), run
 
 
 def read_table(path, skip_header):
@@ -193,10 +215,10 @@ def main():
         print(f"\nsweep, ten-element ladder, {args.points} points, output included")
         print(f"  agreement: GT |velmor - ngspice| <= {worst_difference(v, gt_spice, 9, 0):.1e} dB, "
               f"|velmor - scikit-rf| <= {worst_difference(v, sk, 9, 9):.1e} dB")
-        print(f"  velmor sweep   {t_velmor:8.3f} s")
-        print(f"  ngspice .ac    {t_spice:8.3f} s   velmor is {t_spice / t_velmor:6.1f} x faster")
-        print(f"  scikit-rf      {t_skrf:8.3f} s   velmor is {t_skrf / t_velmor:6.1f} x faster "
-              f"(without Python start and import: {t_skrf_inner:.3f} s, {t_skrf_inner / t_velmor:.1f} x)")
+        print(f"  velmor sweep   {t_velmor}")
+        print(f"  ngspice .ac    {t_spice}   velmor is {t_spice.ratio(t_velmor)}")
+        print(f"  scikit-rf      {t_skrf}   velmor is {t_skrf.ratio(t_velmor)} "
+              f"(without Python start and import: {t_skrf_inner:.3f} s, {t_skrf_inner / t_velmor.wall:.1f} x)")
 
         s2p = os.path.join(tmp, "device.s2p")
         touchstone_file(s2p, args.file_points)
@@ -214,9 +236,9 @@ def main():
         print(f"\nanalyse, {args.file_points}-point Touchstone file, output included")
         print(f"  agreement: |S21| columns within {worst_difference(v, sk, 3, 3):.1e}, "
               f"K within {max(abs(a[9] - b[9]) / abs(b[9]) for a, b in zip(v, sk)):.1e} relative")
-        print(f"  velmor analyse {t_velmor:8.3f} s")
-        print(f"  scikit-rf      {t_skrf:8.3f} s   velmor is {t_skrf / t_velmor:6.1f} x faster "
-              f"(without Python start and import: {t_skrf_inner:.3f} s, {t_skrf_inner / t_velmor:.1f} x)")
+        print(f"  velmor analyse {t_velmor}")
+        print(f"  scikit-rf      {t_skrf}   velmor is {t_skrf.ratio(t_velmor)} "
+              f"(without Python start and import: {t_skrf_inner:.3f} s, {t_skrf_inner / t_velmor.wall:.1f} x)")
 
 
 if __name__ == "__main__":

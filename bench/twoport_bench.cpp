@@ -68,6 +68,20 @@ void BM_AnalyseTwoPort(benchmark::State& state) {
 }
 BENCHMARK(BM_AnalyseTwoPort);
 
+// The figures a table of file points prints (velmor analyse), the parts of S
+// included.
+void BM_AnalyseStability(benchmark::State& state) {
+  const ScatterParams device = {CMakePolar(0.72, -116), CMakePolar(0.03, 57), CMakePolar(2.6, 76),
+                                CMakePolar(0.73, -54)};
+  for (auto _ : state) {
+    const ScatterParts parts = PartsOf(device);
+    benchmark::DoNotOptimize(parts);
+    benchmark::DoNotOptimize(AnalyseStability(device, parts));
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_AnalyseStability);
+
 // The conversions a point goes through before its analysis.
 void BM_SToYToZ(benchmark::State& state) {
   TwoPortState s;

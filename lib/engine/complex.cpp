@@ -65,6 +65,20 @@ double CIm(Complex z) {
   return 0;
 }
 
+CartesianParts CParts(Complex z) {
+  if (IsCartesian(z)) return {z.a, z.b};
+  if (!IsPolar(z)) return {};
+  const SinCos t = SinCosDeg(z.b);
+  return {z.a * t.cos, z.a * t.sin};
+}
+
+CartesianParts CConjParts(Complex z, CartesianParts p) {
+  // The cosine is even and the sine odd, to the bit; only a sine that
+  // SinDeg sets to +0 at whole half turns keeps its sign.
+  if (IsPolar(z) && p.im == 0 && std::fmod(z.b, 180.0) == 0) return p;
+  return {p.re, -p.im};
+}
+
 double CMag(Complex z) {
   if (IsCartesian(z)) return std::sqrt(z.a * z.a + z.b * z.b);
   if (IsPolar(z)) return z.a;

@@ -26,6 +26,13 @@ Complex CMake(double re, double im);
 Complex CMakePolar(double magnitude, double angleDeg);
 double CRe(Complex z);
 double CIm(Complex z);
+// CRe and CIm at once, with one angle reduction for a polar value.
+struct CartesianParts {
+  double re = 0, im = 0;
+};
+CartesianParts CParts(Complex z);
+// CParts(CConj(z)) from p = CParts(z), without another sine and cosine.
+CartesianParts CConjParts(Complex z, CartesianParts p);
 double CMag(Complex z);
 double CMag2(Complex z);
 double CPhase(Complex z);  // degrees in [-90, 270)

@@ -69,7 +69,10 @@ double RoundHalfEven(double v) { return std::nearbyint(v); }
 
 // Angle reduced to one turn so that whole multiples of 90 degrees give exact
 // sines and cosines.
-double ReduceDegrees(double degrees) { return std::fmod(degrees, 360.0); }
+// fmod returns an angle inside one turn unchanged; the test spares the call.
+double ReduceDegrees(double degrees) {
+  return std::fabs(degrees) < 360.0 ? degrees : std::fmod(degrees, 360.0);
+}
 
 }  // namespace
 
@@ -109,6 +112,23 @@ double CosDeg(double degrees) {
   if (a == 0.0) return 1.0;
   if (a == 180.0) return -1.0;
   return std::cos(a * kPi / 180.0);
+}
+
+SinCos SinCosDeg(double degrees) {
+  const double a = ReduceDegrees(degrees);
+  const double x = a * kPi / 180.0;
+  // One argument for both, so the compiler can take them in one call.
+  SinCos r{std::sin(x), std::cos(x)};
+  const double m = std::fabs(a);
+  if (m != 0.0 && m != 90.0 && m != 180.0 && m != 270.0) return r;
+  // Whole quarter turns, as SinDeg and CosDeg give them.
+  if (m == 0.0 || m == 180.0) r.sin = 0.0;
+  if (a == 90.0 || a == -270.0) r.sin = 1.0;
+  if (a == -90.0 || a == 270.0) r.sin = -1.0;
+  if (m == 90.0 || m == 270.0) r.cos = 0.0;
+  if (m == 0.0) r.cos = 1.0;
+  if (m == 180.0) r.cos = -1.0;
+  return r;
 }
 
 // Stays finite at odd multiples of 90 degrees (about 1.6e16), as callers expect.

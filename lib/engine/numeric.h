@@ -19,6 +19,11 @@ double ExpLimited(double x);
 
 double SinDeg(double degrees);
 double CosDeg(double degrees);
+// Both at once, equal to SinDeg and CosDeg to the last bit.
+struct SinCos {
+  double sin = 0, cos = 1;
+};
+SinCos SinCosDeg(double degrees);
 double TanDeg(double degrees);
 double TanRad(double radians);
 double ArcTanDeg(double ratio);

@@ -186,7 +186,7 @@ class SparParser {
   }
 
   bool ReadDataLine(const NumberToken& token, SparPoint& point) {
-    const std::string_view line = cursor_.CurrentLine();
+    const TextCursor onLine = cursor_;  // the whole line is looked up for a message only
     // The words are parsed where they stand; only the first eight are kept.
     const std::string_view rest = BeforeComment(cursor_.TakeRestOfLine());
     double numbers[kSNumbers] = {};
@@ -195,12 +195,19 @@ class SparParser {
     for (std::size_t i = 0; i < rest.size();) {
       while (i < rest.size() && IsBlank(rest[i])) ++i;
       const std::size_t start = i;
-      while (i < rest.size() && !IsBlank(rest[i])) ++i;
+      double value = 0;
+      // Most words are read in the one pass that finds their end.
+      const std::size_t shortLength = ShortDecimalLength(rest.substr(start), value);
+      const bool isShort = shortLength > 0 && (start + shortLength == rest.size() || IsBlank(rest[start + shortLength]));
+      if (isShort) {
+        i = start + shortLength;
+      } else {
+        while (i < rest.size() && !IsBlank(rest[i])) ++i;
+      }
       if (i == start) break;
       const std::string_view word = rest.substr(start, i - start);
-      double value = 0;
-      if (!ParsePlainNumber(word, value)) {
-        Fail(token.line, TokenForMessage(word).insert(0, "\"") + "\" is not a number", line);
+      if (!isShort && !ParsePlainNumber(word, value)) {
+        Fail(token.line, TokenForMessage(word).insert(0, "\"") + "\" is not a number", onLine.CurrentLine());
         return false;
       }
       if (wordCount < kSNumbers) {
@@ -217,15 +224,15 @@ class SparParser {
       return false;
     }
     if (wordCount != kSNumbers) {
-      Fail(token.line, "8 numbers expected after the frequency, " + std::to_string(wordCount) + " found", line);
+      Fail(token.line, "8 numbers expected after the frequency, " + std::to_string(wordCount) + " found", onLine.CurrentLine());
       return false;
     }
     if (!std::isfinite(f) || !(f > 0)) {
-      Fail(token.line, "the frequency \"" + TokenForMessage(token.text) + "\" is not a finite positive frequency", line);
+      Fail(token.line, "the frequency \"" + TokenForMessage(token.text) + "\" is not a finite positive frequency", onLine.CurrentLine());
       return false;
     }
     if (notRising) {
-      Fail(token.line, "the frequency is not above the one before", line);
+      Fail(token.line, "the frequency is not above the one before", onLine.CurrentLine());
       return false;
     }
     for (std::size_t i = 0; i < kSNumbers; i += 2) {
@@ -233,7 +240,7 @@ class SparParser {
                                : result_.format == SparFormat::RealImaginary ? std::hypot(numbers[i], numbers[i + 1])
                                                                              : std::fabs(numbers[i]);
       if (!(magnitude <= kMaxMagnitude)) {
-        Fail(token.line, "\"" + TokenForMessage(words[i]) + "\" is beyond the largest magnitude, 1e6 (120 dB)", line);
+        Fail(token.line, "\"" + TokenForMessage(words[i]) + "\" is beyond the largest magnitude, 1e6 (120 dB)", onLine.CurrentLine());
         return false;
       }
     }

@@ -31,7 +31,7 @@ class TextCursor {
   int line_ = 1;
 };
 
-bool IsBlank(char c);  // blank or tab
+inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }  // blank or tab
 
 struct NumberToken {
   double value = 1e9;      // the preset when nothing usable was read
@@ -52,6 +52,13 @@ NumberToken ReadNumberToken(TextCursor& in);
 // A plain decimal number, the whole token ("-1.5e-3", "+2", ".5"); false
 // for anything else, also for SI prefixes and infinities.
 bool ParsePlainNumber(std::string_view token, double& value);
+
+// The length of the decimal number at the start of text ("-0.5" of
+// "-0.5 12"), read into value, when it is of the common short kind whose
+// value needs no more than one rounding; 0 for any other text, which
+// ParsePlainNumber still reads. Where the length is the whole token, the
+// value is the one ParsePlainNumber gives.
+std::size_t ShortDecimalLength(std::string_view text, double& value);
 
 // The token made safe to show in a message: UTF-8 as it is, anything else
 // read as code page 1252, control characters escaped.

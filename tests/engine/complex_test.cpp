@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -13,6 +15,26 @@ constexpr double kTol = 1e-12;
 void ExpectPoint(Complex z, double re, double im, const std::string& what) {
   EXPECT_NEAR(CRe(z), re, kTol) << what;
   EXPECT_NEAR(CIm(z), im, kTol) << what;
+}
+
+// The parts of a conjugate come from the parts of the value; they must be
+// the bits CParts(CConj(z)) gives, signed zeros included.
+TEST(Complex, ConjugatePartsAreTheSameBits) {
+  const auto same = [](double x, double y) { return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y); };
+  const auto check = [&](Complex z) {
+    const CartesianParts expected = CParts(CConj(z));
+    const CartesianParts actual = CConjParts(z, CParts(z));
+    EXPECT_TRUE(same(actual.re, expected.re) && same(actual.im, expected.im))
+        << static_cast<int>(z.form) << " " << z.a << " " << z.b;
+  };
+  for (const double magnitude : {2.0, 0.5, -0.5, 0.0, -0.0, 1e-300, 1e-320}) {
+    for (const double angle : {0.0, -0.0, 90.0, 180.0, -180.0, 270.0, 360.0, -360.0, 540.0, 1e300, 1e-300, 5e-324,
+                               -5e-324, 45.0, -135.0}) {
+      check(CMakePolar(magnitude, angle));
+      check(CMake(magnitude, angle));
+    }
+    for (int i = -100000; i <= 100000; ++i) check(CMakePolar(magnitude, i * 0.0371));
+  }
 }
 
 TEST(Complex, PhaseRangeAndConversionAngles) {

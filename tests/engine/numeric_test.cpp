@@ -63,6 +63,23 @@ TEST(DegreeTrigonometry, QuarterTurnsAreExact) {
   EXPECT_NEAR(TanRad(kPi / 4), 1, 1e-15);
 }
 
+TEST(DegreeTrigonometry, SineAndCosineTogetherAreTheSameBits) {
+  const double special[] = {0, -0.0, 90, 180, 270, 360, -90, -180, -270, -360, 450, 720, 30, -30, 1e-300, -1e-300,
+                            359.99999999999994, 1e15, -1e15, 1e300, 123.456, -0.5, kInf, kNaN};
+  const auto check = [](double degrees) {
+    const SinCos both = SinCosDeg(degrees);
+    if (!std::isfinite(degrees)) {
+      EXPECT_TRUE(std::isnan(both.sin) && std::isnan(both.cos)) << degrees;
+      return;
+    }
+    EXPECT_EQ(std::signbit(both.sin), std::signbit(SinDeg(degrees))) << degrees;
+    EXPECT_EQ(both.sin, SinDeg(degrees)) << degrees;
+    EXPECT_EQ(both.cos, CosDeg(degrees)) << degrees;
+  };
+  for (const double degrees : special) check(degrees);
+  for (int i = -200000; i <= 200000; ++i) check(i * 0.0137);
+}
+
 TEST(Hyperbolic, SaturatesAndGuardsZero) {
   EXPECT_EQ(Tanh(110), 1);
   EXPECT_EQ(Tanh(-500), -1);

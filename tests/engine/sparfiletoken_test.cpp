@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <random>
 #include <string>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -83,6 +88,46 @@ TEST(ParsePlainNumber, WholeDecimalNumbersOnly) {
     double value = 42;
     EXPECT_FALSE(ParsePlainNumber(text, value)) << text;
     EXPECT_EQ(value, 42) << text;
+  }
+}
+
+// Short numbers take a quicker road than from_chars; both must give the
+// same double, to the last bit.
+TEST(ParsePlainNumber, ReadsWhatFromCharsReads) {
+  const auto check = [](const std::string& text) {
+    double expected = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), expected);
+    ASSERT_TRUE(ec == std::errc() && end == text.data() + text.size()) << text;
+    double value = 0;
+    ASSERT_TRUE(ParsePlainNumber(text, value)) << text;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected)) << text;
+    // Within a data line, where the text goes on after the number.
+    const std::string line = text + " 12345678 9";
+    double inLine = 0;
+    const std::size_t length = ShortDecimalLength(line, inLine);
+    if (length != 0) {
+      EXPECT_EQ(length, text.size()) << text;
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(inLine), std::bit_cast<std::uint64_t>(expected)) << text;
+    }
+  };
+  for (const char* text : {"0", "-0", "0.0", "-0.000", "9007199254740992", "9007199254740993", "9007199254740993e-5",
+                           "1e22", "1e23", "1e-22", "1e-23", "123456789012345e-22", "0.1", "0.3", "5.", "-.5",
+                           "0.600000", "100.000", "-116.125", "4.9406564584124654e-324", "1.7976931348623157e308",
+                           "00000000000000000000001.5", "1.00000000000000000000001", "1E+0005", "2.5e-0",
+                           "12345678", "1234567.8", "0.12345678", "12345678.12345678", "999999999999999999",
+                           "1234567890123456789", "9999999999999999999", "-0.600000", "0.000000000000000001"}) {
+    check(text);
+  }
+  std::mt19937_64 random(1213);
+  for (int i = 0; i < 100000; ++i) {
+    std::string text = random() % 2 ? "-" : "";
+    const int whole = static_cast<int>(random() % 8), fraction = static_cast<int>(random() % 12);
+    for (int d = 0; d < whole; ++d) text += static_cast<char>('0' + random() % 10);
+    text += '.';
+    for (int d = 0; d < fraction; ++d) text += static_cast<char>('0' + random() % 10);
+    if (whole + fraction == 0) text += '7';
+    if (random() % 3 == 0) text += "e" + std::to_string(static_cast<int>(random() % 60) - 30);
+    check(text);
   }
 }
 

@@ -55,6 +55,51 @@ TEST(AnalyseTwoPort, TextbookGaAsFet) {
   EXPECT_GT(s.Mu2, 1);
 }
 
+// The figures alone, for tables of points: the textbook formulas in
+// std::complex, and to the bit what the whole analysis finds, whether the
+// device is given in polar or in Cartesian form.
+TEST(AnalyseStability, TextbookFiguresAndTheWholeAnalysisAgree) {
+  const ScatterParams cartesianFet = {CToCartesian(kGaAsFet.S11), CToCartesian(kGaAsFet.S21),
+                                      CToCartesian(kGaAsFet.S12), CToCartesian(kGaAsFet.S22)};
+  const ScatterParams devices[] = {
+      kGaAsFet,
+      cartesianFet,
+      {CMakePolar(0.9, 170), CMakePolar(5, 60), CMakePolar(0.2, 40), CMakePolar(0.8, -30)},  // potentially unstable
+      {CMakePolar(0.6, -60), CMakePolar(3, 100), CMakePolar(0.04, 50), CMakePolar(0.5, -30)},
+      {CMake(0.3, -0.2), CMake(-1.5, 2.1), CMake(0.01, 0.02), CMake(0.4, 0.1)},
+      {CMakePolar(0.6, 400), CMakePolar(2, -500), CMakePolar(0.05, 720), CMakePolar(0.5, -361)},  // angles past a turn
+      {CMakePolar(1, 30), CMakePolar(2, 10), CMakePolar(0.1, 20), CMake(0, -1)},  // on the unit circle: nudged inside
+  };
+  for (const ScatterParams& device : devices) {
+    const reference::C s11 = reference::ToStd(device.S11), s21 = reference::ToStd(device.S21),
+                               s12 = reference::ToStd(device.S12), s22 = reference::ToStd(device.S22);
+    const reference::C delta = s11 * s22 - s12 * s21;
+    const double k = (1 - std::norm(s11) - std::norm(s22) + std::norm(delta)) / (2 * std::abs(s12 * s21));
+    const double mu1 = (1 - std::norm(s22)) / (std::abs(s11 - delta * std::conj(s22)) + std::abs(s12 * s21));
+    const double mu2 = (1 - std::norm(s11)) / (std::abs(s22 - delta * std::conj(s11)) + std::abs(s12 * s21));
+    const double ratio = std::abs(s21) / std::abs(s12);
+    const double maxGain = k >= 1 ? ratio * (k - std::sqrt(k * k - 1)) : ratio;
+
+    const StabilityFigures figures = AnalyseStability(device, PartsOf(device));
+    const bool nudged = std::fabs(std::abs(s11) - 1) < 1e-8 || std::fabs(std::abs(s22) - 1) < 1e-8;
+    if (!nudged) {
+      EXPECT_NEAR(figures.K, k, 1e-12 * std::fabs(k)) << CRe(device.S11);
+      EXPECT_NEAR(figures.Mu1, mu1, 1e-12 * std::fabs(mu1));
+      EXPECT_NEAR(figures.Mu2, mu2, 1e-12 * std::fabs(mu2));
+      EXPECT_NEAR(figures.MaxGain, maxGain, 1e-11 * maxGain);
+    }
+
+    TwoPortState whole;
+    whole.Z0 = 50;
+    whole.S = device;
+    AnalyseTwoPort(whole);
+    EXPECT_EQ(figures.K, whole.K);
+    EXPECT_EQ(figures.Mu1, whole.Mu1);
+    EXPECT_EQ(figures.Mu2, whole.Mu2);
+    EXPECT_EQ(figures.MaxGain, whole.MaxGain);
+  }
+}
+
 // The simultaneous conjugate match is where the transducer gain reaches MAG,
 // and there the input and output are conjugately matched.
 TEST(AnalyseTwoPort, OptimumTerminationsGiveMagAndConjugateMatch) {

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <complex>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -122,6 +124,39 @@ TEST(VelmorAnalyse, Z0ReRefersTheData) {
   EXPECT_NEAR(at75[1][9], at50[1][9], 1e-9);
   EXPECT_NEAR(at75[1][12], at50[1][12], 1e-9);
   EXPECT_NE(at75[1][10], at50[1][10]);  // μ depends on the reference
+}
+
+// The table's bytes as the program wrote them before its number reading,
+// analysis and number writing were made faster (files in data/expected):
+// the same doubles, the same shortest texts. The devices cover the three
+// pair formats, a re-referred reference, reflections on and next to the
+// unit circle that the analysis nudges, and angles beyond a turn. The
+// re-referred file next to the unit circle was captured again when velmor and
+// the designer came to share one re-referencing: its guard measures a polar
+// value after conversion, which moves a few results by one unit in the last
+// place.
+TEST(VelmorAnalyse, OutputKeepsItsBytes) {
+  const std::string data = VELMOR_TEST_DATA;
+  struct Case {
+    std::vector<std::string> args;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {{"analyse", Fixture("fet_ma_ghz.s2p")}, "fet_ma_ghz.txt"},
+      {{"analyse", Fixture("fet_ri_mhz.s2p"), "--z0", "75"}, "fet_ri_mhz_z75.txt"},
+      {{"analyse", Fixture("fet_db_khz.s2p")}, "fet_db_khz.txt"},
+      {{"analyse", Fixture("fet.spm")}, "fet_spm.txt"},
+      {{"analyse", data + "/unit_circle_ri.s2p"}, "unit_circle_ri.txt"},
+      {{"analyse", data + "/unit_circle_ma.s2p", "--z0", "20"}, "unit_circle_ma_z20.txt"},
+  };
+  for (const Case& c : cases) {
+    std::ifstream file(data + "/expected/" + c.expected, std::ios::binary);
+    ASSERT_TRUE(file) << c.expected;
+    const std::string expected((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const Outcome run = Velmor(c.args);
+    EXPECT_EQ(run.status, 0) << c.expected << ": " << run.err;
+    EXPECT_EQ(run.out, expected) << c.expected;
+  }
 }
 
 }  // namespace

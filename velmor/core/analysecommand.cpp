@@ -1,6 +1,7 @@
 #include "velmor/core/analysecommand.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "circuit/rereference.h"
@@ -14,14 +15,16 @@ namespace velmor {
 
 namespace {
 
-void AppendNumber(std::string& line, double x) {
-  line.push_back('\t');
-  AppendShortestNumber(line, x);
-}
+// Room for one line of the table: thirteen numbers of at most
+// kLongestNumber characters and their separators.
+constexpr std::size_t kLongestLine = 13 * (kLongestNumber + 1);
 
-void AppendComplex(std::string& line, engine::Complex z) {
-  AppendNumber(line, engine::CRe(z));
-  AppendNumber(line, engine::CIm(z));
+char* WriteNumbers(char* at, std::initializer_list<double> numbers) {
+  for (const double x : numbers) {
+    *at++ = '\t';
+    at = WriteShortestNumber(at, x);
+  }
+  return at;
 }
 
 }  // namespace
@@ -29,24 +32,22 @@ void AppendComplex(std::string& line, engine::Complex z) {
 AnalysisRow AnalysePoint(const engine::SparPoint& point, double fileZ0, double z0) {
   AnalysisRow row;
   row.f = point.f;
-  row.s = fileZ0 == z0 ? point.s : circuit::ReReferred(point.s, fileZ0, z0);
+  const engine::ScatterParams s = fileZ0 == z0 ? point.s : circuit::ReReferred(point.s, fileZ0, z0);
+  row.s = engine::PartsOf(s);
 
-  // K, μ and the gains depend on S alone; the analysis nudges its own copy.
-  engine::TwoPortState state;
-  state.Z0 = z0;
-  state.S = row.s;
-  engine::AnalyseTwoPort(state);
-  row.K = state.K;
-  row.Mu1 = state.Mu1;
-  row.Mu2 = state.Mu2;
-  row.maxGainDb = 10 * std::log10(state.MaxGain);
+  // K, μ and the gains depend on S alone.
+  const engine::StabilityFigures figures = engine::AnalyseStability(s, row.s);
+  row.K = figures.K;
+  row.Mu1 = figures.Mu1;
+  row.Mu2 = figures.Mu2;
+  row.maxGainDb = 10 * std::log10(figures.MaxGain);
   return row;
 }
 
 bool IsFinite(const AnalysisRow& row) {
-  const engine::Complex s[] = {row.s.S11, row.s.S21, row.s.S12, row.s.S22};
-  for (const engine::Complex& z : s) {
-    if (!std::isfinite(engine::CRe(z)) || !std::isfinite(engine::CIm(z))) return false;
+  const engine::CartesianParts s[] = {row.s.S11, row.s.S21, row.s.S12, row.s.S22};
+  for (const engine::CartesianParts& z : s) {
+    if (!std::isfinite(z.re) || !std::isfinite(z.im)) return false;
   }
   return std::isfinite(row.f) && std::isfinite(row.K) && std::isfinite(row.Mu1) && std::isfinite(row.Mu2) &&
          std::isfinite(row.maxGainDb);
@@ -80,16 +81,13 @@ int RunAnalyse(const AnalyseOptions& options, std::ostream& out, std::ostream& e
           << ": the analysis of this point is not finite (S-parameters out of reach at this reference impedance)\n";
       return kExitError;
     }
-    AppendShortestNumber(buffer, row.f);
-    AppendComplex(buffer, row.s.S11);
-    AppendComplex(buffer, row.s.S21);
-    AppendComplex(buffer, row.s.S12);
-    AppendComplex(buffer, row.s.S22);
-    AppendNumber(buffer, row.K);
-    AppendNumber(buffer, row.Mu1);
-    AppendNumber(buffer, row.Mu2);
-    AppendNumber(buffer, row.maxGainDb);
-    buffer.push_back('\n');
+    char line[kLongestLine + 1];
+    char* end = WriteShortestNumber(line, row.f);
+    const engine::ScatterParts& s = row.s;
+    end = WriteNumbers(end, {s.S11.re, s.S11.im, s.S21.re, s.S21.im, s.S12.re, s.S12.im, s.S22.re, s.S22.im, row.K,
+                             row.Mu1, row.Mu2, row.maxGainDb});
+    *end++ = '\n';
+    buffer.append(line, end);
     if (buffer.size() >= kOutputBlockBytes) {
       out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
       buffer.clear();

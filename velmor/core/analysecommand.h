@@ -6,8 +6,10 @@
 #include <ostream>
 #include <string>
 
+#include "engine/complex.h"
 #include "engine/sparfile.h"
 #include "engine/twoport.h"
+#include "engine/twoportanalysis.h"
 
 namespace velmor {
 
@@ -25,7 +27,7 @@ struct AnalyseOptions {
 
 struct AnalysisRow {
   double f = 0;  // Hz
-  engine::ScatterParams s;
+  engine::ScatterParts s;  // as printed: re-referred to z0, in Cartesian parts
   double K = 0, Mu1 = 0, Mu2 = 0;
   double maxGainDb = 0;  // MAG where K ≥ 1, else the maximum stable gain
 };

@@ -1,6 +1,5 @@
 #include "velmor/core/numbertext.h"
 
-#include <charconv>
 #include <cmath>
 #include <system_error>
 
@@ -9,15 +8,13 @@
 namespace velmor {
 
 std::string ShortestNumber(double x) {
-  char buffer[40];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, x);
-  return std::string(buffer, result.ptr);
+  char buffer[kLongestNumber];
+  return std::string(buffer, WriteShortestNumber(buffer, x));
 }
 
 void AppendShortestNumber(std::string& text, double x) {
-  char buffer[40];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, x);
-  text.append(buffer, result.ptr);
+  char buffer[kLongestNumber];
+  text.append(buffer, WriteShortestNumber(buffer, x));
 }
 
 bool ParseOptionNumber(std::string_view text, double& value) {

@@ -2,6 +2,7 @@
 // machine's locale.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,14 @@ std::string ShortestNumber(double x);
 
 // The same text appended to a buffer, without a temporary string.
 void AppendShortestNumber(std::string& text, double x);
+
+// The longest such text: "-2.2250738585072014e-308".
+inline constexpr std::size_t kLongestNumber = 24;
+
+// The same text written at `at`, which has room for kLongestNumber
+// characters; returns the end of the text. The characters std::to_chars
+// writes, found faster (shortestnumber.cpp).
+char* WriteShortestNumber(char* at, double x);
 
 // Output collected in a buffer and written in blocks of about this size.
 inline constexpr std::size_t kOutputBlockBytes = 1 << 16;

@@ -15,22 +15,26 @@ namespace velmor {
 
 namespace {
 
-void AppendNumber(std::string& line, double x) {
-  line.push_back('\t');
-  AppendShortestNumber(line, x);
+// Room for one line of the table: twelve numbers and their separators.
+constexpr std::size_t kLongestLine = 12 * (kLongestNumber + 1);
+
+// One line's numbers after the frequency, in the order of the columns.
+struct SweepRow {
+  double numbers[11];
+};
+
+SweepRow RowOf(const circuit::LadderResult& r) {
+  const engine::CartesianParts s11 = engine::CParts(r.S.S11), s21 = engine::CParts(r.S.S21),
+                               s12 = engine::CParts(r.S.S12), s22 = engine::CParts(r.S.S22),
+                               zout = engine::CParts(r.Z[static_cast<std::size_t>(r.count)]);
+  return {{s11.re, s11.im, s21.re, s21.im, s12.re, s12.im, s22.re, s22.im, 10 * std::log10(r.GT), zout.re, zout.im}};
 }
 
-void AppendComplex(std::string& line, engine::Complex z) {
-  AppendNumber(line, engine::CRe(z));
-  AppendNumber(line, engine::CIm(z));
-}
-
-bool IsFinite(const circuit::LadderResult& r) {
-  const engine::Complex values[] = {r.S.S11, r.S.S21, r.S.S12, r.S.S22, r.Z[static_cast<std::size_t>(r.count)]};
-  for (const engine::Complex& z : values) {
-    if (!std::isfinite(engine::CRe(z)) || !std::isfinite(engine::CIm(z))) return false;
+bool IsFinite(const SweepRow& row) {
+  for (const double x : row.numbers) {
+    if (!std::isfinite(x)) return false;
   }
-  return std::isfinite(10 * std::log10(r.GT));
+  return true;
 }
 
 }  // namespace
@@ -83,20 +87,21 @@ int RunSweep(const SweepOptions& options, std::ostream& out, std::ostream& err) 
     settings.f = SweepFrequency(options, i);
     const circuit::LadderResult r =
         circuit::EvaluatePrepared(prepared, settings.f, zg, circuit::LadderDetail::CascadeOnly);
-    if (!IsFinite(r)) {
+    const SweepRow row = RowOf(r);
+    if (!IsFinite(row)) {
       out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
       err << "velmor: " << engine::PrintableText(options.file) << ": the circuit's response at " << settings.f
           << " Hz is not finite\n";
       return kExitError;
     }
-    AppendShortestNumber(buffer, settings.f);
-    AppendComplex(buffer, r.S.S11);
-    AppendComplex(buffer, r.S.S21);
-    AppendComplex(buffer, r.S.S12);
-    AppendComplex(buffer, r.S.S22);
-    AppendNumber(buffer, 10 * std::log10(r.GT));
-    AppendComplex(buffer, r.Z[static_cast<std::size_t>(r.count)]);
-    buffer.push_back('\n');
+    char line[kLongestLine + 1];
+    char* end = WriteShortestNumber(line, settings.f);
+    for (const double x : row.numbers) {
+      *end++ = '\t';
+      end = WriteShortestNumber(end, x);
+    }
+    *end++ = '\n';
+    buffer.append(line, end);
     if (buffer.size() >= kOutputBlockBytes) {
       out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
       buffer.clear();
