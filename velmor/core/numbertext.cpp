@@ -1,5 +1,6 @@
 #include "velmor/core/numbertext.h"
 
+#include <charconv>
 #include <cmath>
 #include <system_error>
 
@@ -16,6 +17,8 @@ void AppendShortestNumber(std::string& text, double x) {
   char buffer[kLongestNumber];
   text.append(buffer, WriteShortestNumber(buffer, x));
 }
+
+char* WriteShortestNumber(char* at, double x) { return std::to_chars(at, at + kLongestNumber, x).ptr; }
 
 bool ParseOptionNumber(std::string_view text, double& value) {
   double scale = 1;

@@ -17,9 +17,8 @@ void AppendShortestNumber(std::string& text, double x);
 // The longest such text: "-2.2250738585072014e-308".
 inline constexpr std::size_t kLongestNumber = 24;
 
-// The same text written at `at`, which has room for kLongestNumber
-// characters; returns the end of the text. The characters std::to_chars
-// writes, found faster (shortestnumber.cpp).
+// The same text written at `at` by std::to_chars, which has room for
+// kLongestNumber characters; returns the end of the text.
 char* WriteShortestNumber(char* at, double x);
 
 // Output collected in a buffer and written in blocks of about this size.
