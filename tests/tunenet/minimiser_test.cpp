@@ -24,6 +24,11 @@ double Quadratic(const std::vector<double>& x) {
   return f;
 }
 
+double Quadratic2(const std::vector<double>& x) {
+  const double a = x[0] - 3, b = x[1] + 2;
+  return a * a + 4 * b * b + 3 * a * b;
+}
+
 TEST(Minimiser, ReachesTheMinimaOfKnownFunctions) {
   struct Case {
     const char* name;
@@ -66,6 +71,28 @@ TEST(Minimiser, NoVariableMovesMoreThanTheBoundPerIteration) {
   }
   // Every iteration uses the whole bound: the search does not stall on it.
   EXPECT_GT(path.back()[0], path.front()[0] + 0.45 * static_cast<double>(path.size() - 1));
+}
+
+TEST(Minimiser, UpdatesTheInverseHessianWithTheStepTaken) {
+  // Far from the minimum every step is cut to the bound; the update must
+  // describe that step, H·y = x(k) − x(k−1), not the longer one proposed.
+  std::vector<std::vector<double>> path{{-10, 10}};
+  int updates = 0;
+  MinimiseOptions options;
+  options.maxIterations = 30;
+  options.onIterate = [&](const std::vector<double>& x) { path.push_back(x); };
+  options.onUpdate = [&](const std::vector<std::vector<double>>& H, const std::vector<double>& y) {
+    ++updates;
+    const std::vector<double>& now = path.back();
+    const std::vector<double>& before = path[path.size() - 2];
+    for (std::size_t i = 0; i < 2; ++i) {
+      const double step = now[i] - before[i];
+      const double Hy = H[i][0] * y[0] + H[i][1] * y[1];
+      EXPECT_NEAR(Hy, step, 1e-6 * (std::fabs(step) + 1e-3)) << "update " << updates << " x" << i;
+    }
+  };
+  MinimiseBfgs(Quadratic2, path.front(), options);
+  EXPECT_GT(updates, 5);
 }
 
 TEST(Minimiser, ReturnsTheBestPointItVisited) {

@@ -146,9 +146,8 @@ MinimiseResult MinimiseBfgs(const ObjectiveFunction& function, Vector x, const M
     result.gradientNorm = gNorm;
 
     bool update = false;
-    Vector Hy;
+    Vector Hy, y(n);
     if (stepped) {
-      Vector y(n);
       for (std::size_t i = 0; i < n; ++i) y[i] = g[i] - gPrevious[i];
       // The curvature pair is the step actually taken, after bounding.
       ys = Dot(step, y);
@@ -181,6 +180,7 @@ MinimiseResult MinimiseBfgs(const ObjectiveFunction& function, Vector x, const M
           H[k][j] = H[j][k];
         }
       }
+      if (options.onUpdate) options.onUpdate(H, y);
     }
 
     Vector d = Times(H, g);

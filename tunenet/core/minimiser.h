@@ -19,6 +19,9 @@ struct MinimiseOptions {
   double maxStep = 0.5;        // largest change of one variable per trial point
   // Called with every accepted iterate (tests watch the bounded step with it).
   std::function<void(const std::vector<double>&)> onIterate;
+  // Called after every update of the inverse Hessian H with the gradient
+  // change y it was made for (tests check the secant condition H·y = step).
+  std::function<void(const std::vector<std::vector<double>>& H, const std::vector<double>& y)> onUpdate;
 };
 
 // Why a run ended, in the order the report tests them.
