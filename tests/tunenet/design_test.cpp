@@ -250,6 +250,22 @@ TEST(DesignTopology, TransformerWeights) {
   EXPECT_LT(spread(equal), 0.5 * spread(free));
 }
 
+TEST(DesignTopology, EditedTransformerElementsChangeOnlyTheResponse) {
+  MatchDesign d = Design(MatchTopology::Transformer, 50, 200, 5, 100);
+  const DesignResult designed = DesignTopology(d);
+  ASSERT_TRUE(designed.ok());
+  const DesignResult same = CurrentElementReadouts(d);
+  EXPECT_EQ(same.v, designed.v);
+  d.L1 *= 1.5;  // typed into "Inductance L1"
+  const MatchDesign edited = d;
+  const DesignResult r = CurrentElementReadouts(d);
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(SlotsOf(d), SlotsOf(edited));
+  EXPECT_EQ(r.values[0].value, edited.L1);
+  EXPECT_NE(r.v, designed.v);
+  EXPECT_EQ(r.v, std::abs(NetworkResponse(edited, edited.fo)));
+}
+
 TEST(Refinement, SaturatingExponential) {
   EXPECT_EQ(SaturatingExp(0), 1);
   EXPECT_EQ(SaturatingExp(-100.5), 0);

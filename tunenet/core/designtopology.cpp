@@ -53,11 +53,9 @@ double SlotValue(const MatchDesign& d, Slot s) {
 
 bool IsInductor(Slot s) { return s == Slot::L1 || s == Slot::L2; }
 
-DesignResult DesignOptimised(MatchDesign& d) {
+// The page's values for the slots as they are.
+DesignResult OptimisedValues(const MatchDesign& d) {
   DesignResult result;
-  result.message = SetStartValues(d);
-  if (!result.ok()) return result;
-  RefineElements(d);
   const bool dual = d.dual && Info(d.topology).hasDual;
   for (const SlotName& shown : ShownSlots(d.topology)) {
     const double value = SlotValue(d, shown.slot);
@@ -67,9 +65,6 @@ DesignResult DesignOptimised(MatchDesign& d) {
     const bool inductor = IsInductor(shown.slot) != dual;
     result.values.push_back({dual ? shown.dualName : shown.name, dual ? DualValue(d, value) : value,
                              inductor ? Unit::Henry : Unit::Farad, {}});
-  }
-  if (d.topology == MatchTopology::Transformer) {
-    result.values.push_back({"M", d.k * std::sqrt(d.L1 * d.L2), Unit::Henry, {}});
   }
   result.bandwidthShown = true;
   result.bandwidth = d.fo / d.Q;
@@ -89,6 +84,13 @@ void ShowTransfer(const MatchDesign& d, DesignResult& r) {
 
 }  // namespace
 
+DesignResult CurrentElementReadouts(const MatchDesign& d) {
+  if (!Info(d.topology).optimised) return {};
+  DesignResult result = OptimisedValues(d);
+  if (result.ok()) ShowTransfer(d, result);
+  return result;
+}
+
 double DualValue(const MatchDesign& d, double value) {
   const double w = Omega(d);
   return 1 / (w * w * value);
@@ -105,7 +107,10 @@ DesignResult DesignTopology(MatchDesign& d) {
     case MatchTopology::Transformer:
     case MatchTopology::Gamma:
     case MatchTopology::Lccl:
-      result = DesignOptimised(work);
+      result.message = SetStartValues(work);
+      if (!result.ok()) return result;
+      RefineElements(work);
+      result = OptimisedValues(work);
       break;
     default:
       result = DesignAuxiliary(work);

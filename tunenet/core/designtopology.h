@@ -43,6 +43,11 @@ struct DesignResult {
 // changes nothing in d.
 DesignResult DesignTopology(MatchDesign& d);
 
+// The read-outs of an optimised page for its element slots as they are,
+// without a new design: the transformer page's element fields are edited
+// directly and only the response follows.
+DesignResult CurrentElementReadouts(const MatchDesign& d);
+
 // A shown inductance L as the capacitance 1/(ωo²·L) of the same reactance
 // at fo, and a capacitance likewise as an inductance.
 double DualValue(const MatchDesign& d, double value);
