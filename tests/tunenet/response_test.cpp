@@ -178,7 +178,7 @@ TEST(NetworkResponse, BalunEqualsTheNodalSolutionOfItsLattice) {
     const C vU = I[2] / Y[2][2];
     const C expected = 2.0 * vU;
     const C got = NetworkResponse(d, f);
-    EXPECT_LE(std::abs(std::abs(got) - std::abs(expected)), 1e-9 * std::abs(expected)) << f;
+    EXPECT_LE(std::abs(got - expected), 1e-9 * std::abs(expected)) << f << " " << got << " " << expected;
   }
 }
 

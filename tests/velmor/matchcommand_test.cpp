@@ -96,6 +96,24 @@ TEST(MatchCommand, QuarterWaveLine) {
   EXPECT_EQ(t.values.at("bandwidth_Hz"), "1e+08");
 }
 
+TEST(MatchCommand, PagesWithInputsOfTheirOwn) {
+  const Outcome rl = Velmor({"match", "--topology", "10", "--r1", "50", "--r2", "50", "--f", "1M", "--q", "5",
+                             "--ub", "24", "--usat", "2", "--p", "10"});
+  ASSERT_EQ(rl.status, kExitSuccess) << rl.err;
+  const Table t = Parse(rl.out);
+  EXPECT_EQ(t.names, (std::vector<std::string>{"RLopt1", "RLopt2", "RLopt3", "RLopt4", "Level"}));
+  EXPECT_DOUBLE_EQ(t["RLopt2"], 22.0 * 22 / 20);  // (Ub − Usat)²/(2P)
+  EXPECT_DOUBLE_EQ(t["Level"], 40);               // 10 W
+
+  const Outcome bp = Velmor({"match", "--topology", "17", "--r1", "50", "--r2", "50", "--f", "10M", "--q", "10",
+                             "--lbp", "100n", "--n", "5", "--ripple", "0.5"});
+  ASSERT_EQ(bp.status, kExitSuccess) << bp.err;
+  const Table b = Parse(bp.out);
+  EXPECT_EQ(b.names.front(), "C0,1");
+  EXPECT_EQ(b.names[10], "C5,6");  // five resonators and six couplings
+  EXPECT_NEAR(b["V"], 1, 0.02);
+}
+
 TEST(MatchCommand, RefusedDesignsAndBadUsage) {
   const std::vector<std::string> base{"--r1", "200", "--r2", "50", "--f", "10M", "--q", "5"};
   auto with = [&](std::vector<std::string> args) {
@@ -120,6 +138,9 @@ TEST(MatchCommand, RefusedDesignsAndBadUsage) {
       {with({"--topology", "5", "--r1", "50", "--r2", "200", "--f", "1M", "--q", "5", "--dual"}), "--dual"},
       {with({"--topology", "1", "--r1", "50", "--r2", "200", "--f", "1M", "--q", "5", "--zz"}), "unknown option"},
       {with({"--topology", "1", "--r1", "50", "--r2", "200", "--f", "1M", "--q"}), "--q needs"},
+      {with({"--topology", "10", "--r1", "50", "--r2", "200", "--f", "1M", "--q", "5", "--ub", "5", "--usat", "5"}),
+       "--usat"},
+      {with({"--topology", "17", "--r1", "50", "--r2", "200", "--f", "1M", "--q", "5", "--n", "13"}), "--n"},
   };
   for (const Case& c : cases) {
     const Outcome run = Velmor(c.args);
