@@ -266,6 +266,38 @@ TEST(DesignTopology, EditedTransformerElementsChangeOnlyTheResponse) {
   EXPECT_EQ(r.v, std::abs(NetworkResponse(edited, edited.fo)));
 }
 
+TEST(MatchDesignInputs, ClampToTheirRanges) {
+  MatchDesign d;
+  d.R1 = 0;
+  d.R2 = 2e6;
+  d.Q = 0.1;
+  d.fo = 3e10;
+  d.QL = 1;
+  d.QC = 1e5;
+  d.k = 2;
+  d.v = 1;
+  d.bpN = 40;
+  d.Ub = 10;
+  d.Usat = 10;
+  ClampInputs(d);
+  EXPECT_EQ(d.R1, 0.001);
+  EXPECT_EQ(d.R2, 1e6);
+  EXPECT_EQ(d.Q, 0.2);
+  EXPECT_EQ(d.fo, 2e10);
+  EXPECT_EQ(d.QL, 5);
+  EXPECT_EQ(d.QC, 10000);
+  EXPECT_EQ(d.k, 1);
+  EXPECT_EQ(d.v, 0.999);
+  EXPECT_EQ(d.bpN, 12);
+  EXPECT_EQ(d.Usat, 9);  // at most 0.9·Ub
+  EXPECT_GE(d.Ub, 1.1 * d.Usat + 0.01);
+
+  d.topology = MatchTopology::ClassE;
+  d.Q = 1;
+  ClampInputs(d);
+  EXPECT_EQ(d.Q, 1.9);
+}
+
 TEST(Refinement, SaturatingExponential) {
   EXPECT_EQ(SaturatingExp(0), 1);
   EXPECT_EQ(SaturatingExp(-100.5), 0);
