@@ -172,6 +172,8 @@ TEST(DesignTopology, RefusalsNameTheRuleAndChangeNothing) {
       {MatchTopology::PassivePad, 50, 200, 5, kNeedR2BelowR1},
       // Q too low for the series tank's split inductance: C1 would be negative.
       {MatchTopology::SeriesTank, 50, 5000, 1, kNegativeValues},
+      // 2·Q·R1 = √(R1·(R2 − R1)): the series tank's C1 would be infinite.
+      {MatchTopology::SeriesTank, 50, 250, 1, kNegativeValues},
       // Q below √(R1/R2 − 1): the gamma's C1 would be negative.
       {MatchTopology::Gamma, 1000, 10, 5, kNegativeValues},
   };

@@ -56,7 +56,8 @@ struct MatchDesign {
   double C1 = 0, C2 = 0, L1 = 0, L2 = 0;
   double C3 = 0, C4 = 0, L3 = 0, L4 = 0;  // broadband match
 
-  double padR1 = 0, padR2 = 0, padR3 = 0;  // passive L (R1´ series, R2´ shunt) and π pad (R1´, R2´ shunt, R3´ series), Ω
+  // Passive L: R1´ series, R2´ shunt; π pad: R1´ and R2´ shunt, R3´ series (Ω).
+  double padR1 = 0, padR2 = 0, padR3 = 0;
   std::vector<double> bpResonators;  // band-pass C1 … CN, F
   std::vector<double> bpCouplings;   // C0,1, C1,2, …, CN,N+1, F
 
