@@ -4,7 +4,11 @@
 
 #include <cstdint>
 
+#include "engine/numeric.h"
+
 namespace lineparm {
+
+using engine::kPi;
 
 // Constants as this calculator has always rounded them, kept so that its
 // numbers agree with the values its users already have.
@@ -13,7 +17,6 @@ inline constexpr double kLightSpeedSquared = 8.98740441e16;  // m²/s²
 inline constexpr double kEpsilon0 = 8.85e-12;               // F/m
 inline constexpr double kMu0Over2Pi = 2e-7;                 // H/m
 inline constexpr double kMu0OverPi = 4e-7;                  // H/m
-inline constexpr double kPi = 3.14159265358979323846;
 
 // The codes are those of the ini file ("Typ").
 enum class LineType : std::uint8_t { Coaxial = 1, ParallelWires = 2, Microstrip = 3, Triplate = 10 };

@@ -163,6 +163,26 @@ TEST(LineParameters, PerLengthLineWithSmallLosses) {
   EXPECT_EQ(lossy.Cprime, 100e-12);
 }
 
+TEST(LineParameters, PerLengthPageStartsFromTheLastCrossSection) {
+  // A microstrip's L′ and C′ carried to the per-length page describe the same
+  // line: the telegrapher's √(L′/C′) and 1/√(L′C′) give back the closed-form
+  // impedance and velocity.
+  State st;
+  st.type = LineType::Microstrip;
+  st.er = 3.38;
+  st.w = 1.8e-3;
+  st.h = 0.8e-3;
+  const Results geometry = recalculate(st, Trigger::Geometry);
+  st.page = Page::PerLength;
+  st.Rprime = 1e-9;
+  st.Gprime = 1e-20;
+  const Results perLength = recalculate(st, Trigger::Refresh);
+  EXPECT_NEAR(perLength.ZL / geometry.ZL, 1, 1e-9);
+  EXPECT_NEAR(perLength.vph / geometry.vph, 1, 1e-9);
+  EXPECT_NEAR(perLength.eeff / geometry.eeff, 1, 1e-9);
+  EXPECT_NEAR(perLength.NL / geometry.NL, 1, 1e-9);
+}
+
 TEST(LineParameters, SeriesConfigurationIsItsParallelEquivalent) {
   // A resistance Rs = 1/G′ in series with C′ is, at ω, the conductance
   // ω²C′²Rs/(1 + (ωC′Rs)²) beside the capacitance C′/(1 + (ωC′Rs)²).
