@@ -1,0 +1,83 @@
+#include "lineparm/core/modelexport.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/inifile.h"
+#include "engine/valuetext.h"
+#include "gammaplot/core/circuitfile.h"
+#include "gammaplot/core/entryranges.h"
+
+namespace lineparm {
+
+namespace {
+
+using gammaplot::ElementKind;
+using gammaplot::ValueRange;
+
+// The designer's ranges of a line's fields: length, impedance, Q, frequency.
+ValueRange LineRange(int field) { return *gammaplot::FieldRange(ElementKind::Line, field); }
+
+double Limited(double value, ValueRange range, const char* what, const char* unit, std::vector<std::string>& notes) {
+  const double limited = gammaplot::ClampToRange(value, range);
+  if (limited != value) {
+    notes.push_back(std::string(what) + " " + engine::EngFormat(2, value) + unit +
+                    " is outside the designer's range and is written as " + engine::EngFormat(2, limited) + unit);
+  }
+  return limited;
+}
+
+// The writer of circuit files, in one place so its home can move.
+std::string WriteFreshCircuit(const std::string& path, const gammaplot::Ladder& ladder,
+                              const gammaplot::LadderSettings& settings) {
+  engine::IniFile fresh;
+  gammaplot::PutCircuit(fresh, ladder, settings, "");
+  return engine::SaveIniFile(fresh, path);
+}
+
+}  // namespace
+
+LineModel BuildLineModel(const State& st, const Results& r, ExportKind kind) {
+  LineModel model;
+  model.settings.f = gammaplot::ClampToRange(st.f, gammaplot::kFrequencyRange);
+  model.settings.ereff = Limited(r.eeff, gammaplot::kEreffRange, "ereff", "", model.notes);
+
+  gammaplot::LadderElement e;
+  e.kind = ElementKind::Line;
+  e.series = kind == ExportKind::SeriesLine;
+  e.line.open = kind == ExportKind::OpenStub;
+  e.constant = true;
+  e.line.Zo = Limited(r.ZL, LineRange(2), "Zo", "\u03A9", model.notes);
+
+  // Only Q and the ratio NL/f_element matter to the designer's line, so a
+  // length outside its range is brought in by dividing or multiplying the
+  // element's frequency by a whole number: 0.506 wavelengths at 100 MHz are
+  // 0.253 at 50 MHz.
+  const ValueRange nlRange = LineRange(1);
+  const double f = model.settings.f;
+  double fe = f;
+  if (r.NL > nlRange.max) fe = f / std::ceil(r.NL / nlRange.max);
+  if (r.NL < nlRange.min) fe = f * std::ceil(nlRange.min / r.NL);
+  fe = gammaplot::ClampToRange(fe, LineRange(4));
+  e.line.f = fe;
+  e.line.NL = Limited(r.NL * fe / f, nlRange, "NL", "", model.notes);
+  if (fe != f) {
+    model.notes.push_back("The line is " + engine::EngFormat(3, r.NL) + " wavelengths long at " +
+                          engine::EngFormat(2, f) + "Hz and is written as " + engine::EngFormat(3, e.line.NL) +
+                          " wavelengths at " + engine::EngFormat(2, fe) + "Hz");
+  }
+
+  const ValueRange qRange = LineRange(3);
+  e.line.Q = r.tankHasQ ? Limited(r.tankQ, qRange, "Q", "", model.notes) : qRange.max;
+
+  model.ladder.At(1) = e;
+  model.ladder.count = 1;
+  model.ladder.current = 1;
+  return model;
+}
+
+std::string WriteLineModel(const std::string& path, const LineModel& model) {
+  return WriteFreshCircuit(path, model.ladder, model.settings);
+}
+
+}  // namespace lineparm
