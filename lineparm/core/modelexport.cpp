@@ -5,21 +5,21 @@
 
 #include "engine/inifile.h"
 #include "engine/valuetext.h"
-#include "gammaplot/core/circuitfile.h"
-#include "gammaplot/core/entryranges.h"
+#include "circuit/circuitfile.h"
+#include "circuit/entryranges.h"
 
 namespace lineparm {
 
 namespace {
 
-using gammaplot::ElementKind;
-using gammaplot::ValueRange;
+using circuit::ElementKind;
+using circuit::ValueRange;
 
 // The designer's ranges of a line's fields: length, impedance, Q, frequency.
-ValueRange LineRange(int field) { return *gammaplot::FieldRange(ElementKind::Line, field); }
+ValueRange LineRange(int field) { return *circuit::FieldRange(ElementKind::Line, field); }
 
 double Limited(double value, ValueRange range, const char* what, const char* unit, std::vector<std::string>& notes) {
-  const double limited = gammaplot::ClampToRange(value, range);
+  const double limited = circuit::ClampToRange(value, range);
   if (limited != value) {
     notes.push_back(std::string(what) + " " + engine::EngFormat(2, value) + unit +
                     " is outside the designer's range and is written as " + engine::EngFormat(2, limited) + unit);
@@ -28,10 +28,10 @@ double Limited(double value, ValueRange range, const char* what, const char* uni
 }
 
 // The writer of circuit files, in one place so its home can move.
-std::string WriteFreshCircuit(const std::string& path, const gammaplot::Ladder& ladder,
-                              const gammaplot::LadderSettings& settings) {
+std::string WriteFreshCircuit(const std::string& path, const circuit::Ladder& ladder,
+                              const circuit::LadderSettings& settings) {
   engine::IniFile fresh;
-  gammaplot::PutCircuit(fresh, ladder, settings, "");
+  circuit::PutCircuit(fresh, ladder, settings, "");
   return engine::SaveIniFile(fresh, path);
 }
 
@@ -39,10 +39,10 @@ std::string WriteFreshCircuit(const std::string& path, const gammaplot::Ladder& 
 
 LineModel BuildLineModel(const State& st, const Results& r, ExportKind kind) {
   LineModel model;
-  model.settings.f = gammaplot::ClampToRange(st.f, gammaplot::kFrequencyRange);
-  model.settings.ereff = Limited(r.eeff, gammaplot::kEreffRange, "ereff", "", model.notes);
+  model.settings.f = circuit::ClampToRange(st.f, circuit::kFrequencyRange);
+  model.settings.ereff = Limited(r.eeff, circuit::kEreffRange, "ereff", "", model.notes);
 
-  gammaplot::LadderElement e;
+  circuit::LadderElement e;
   e.kind = ElementKind::Line;
   e.series = kind == ExportKind::SeriesLine;
   e.line.open = kind == ExportKind::OpenStub;
@@ -58,7 +58,7 @@ LineModel BuildLineModel(const State& st, const Results& r, ExportKind kind) {
   double fe = f;
   if (r.NL > nlRange.max) fe = f / std::ceil(r.NL / nlRange.max);
   if (r.NL < nlRange.min) fe = f * std::ceil(nlRange.min / r.NL);
-  fe = gammaplot::ClampToRange(fe, LineRange(4));
+  fe = circuit::ClampToRange(fe, LineRange(4));
   e.line.f = fe;
   e.line.NL = Limited(r.NL * fe / f, nlRange, "NL", "", model.notes);
   if (fe != f) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gammaplot/core/ladder.h"
+#include "circuit/ladder.h"
 #include "lineparm/core/lineparameters.h"
 #include "lineparm/core/state.h"
 
@@ -14,8 +14,8 @@ namespace lineparm {
 enum class ExportKind { SeriesLine, ShortedStub, OpenStub };
 
 struct LineModel {
-  gammaplot::Ladder ladder;  // one line element
-  gammaplot::LadderSettings settings;
+  circuit::Ladder ladder;  // one line element
+  circuit::LadderSettings settings;
   // What the designer's entry ranges made the model differ in; empty when it
   // is the line exactly.
   std::vector<std::string> notes;

@@ -16,9 +16,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/complex.h"
-#include "gammaplot/core/circuitfile.h"
-#include "gammaplot/core/entryranges.h"
-#include "gammaplot/core/ladder.h"
+#include "circuit/circuitfile.h"
+#include "circuit/entryranges.h"
+#include "circuit/ladder.h"
 
 namespace lineparm {
 namespace {
@@ -42,8 +42,8 @@ class ModelExport : public ::testing::Test {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
-  static gammaplot::Circuit ReadBack(const std::string& path) {
-    const gammaplot::CircuitReadResult read = gammaplot::ReadCircuit(path, gammaplot::StartupCircuit());
+  static circuit::Circuit ReadBack(const std::string& path) {
+    const circuit::CircuitReadResult read = circuit::ReadCircuit(path, circuit::StartupCircuit());
     EXPECT_TRUE(read.ok) << read.message;
     EXPECT_TRUE(read.notes.empty()) << read.notes.front();
     return read.circuit;
@@ -121,10 +121,10 @@ TEST_F(ModelExport, TheDesignerSeesTheLineAtTheExportFrequency) {
     const std::string path = Path("line" + std::to_string(++n) + ".gpc");
     ASSERT_EQ(WriteLineModel(path, BuildLineModel(st, r, c.kind)), "");
 
-    const gammaplot::Circuit back = ReadBack(path);
+    const circuit::Circuit back = ReadBack(path);
     ASSERT_EQ(back.ladder.count, 1);
-    const gammaplot::LadderElement& e = back.ladder.At(1);
-    EXPECT_EQ(e.kind, gammaplot::ElementKind::Line);
+    const circuit::LadderElement& e = back.ladder.At(1);
+    EXPECT_EQ(e.kind, circuit::ElementKind::Line);
     EXPECT_EQ(e.series, c.kind == ExportKind::SeriesLine);
     EXPECT_EQ(e.line.open, c.kind == ExportKind::OpenStub);
     EXPECT_EQ(back.settings.f, st.f);
@@ -134,8 +134,8 @@ TEST_F(ModelExport, TheDesignerSeesTheLineAtTheExportFrequency) {
     ASSERT_TRUE(r.tankHasQ);
     EXPECT_NEAR(e.line.Q / r.tankQ, 1, 1e-12);
 
-    const gammaplot::LadderResult ladder =
-        gammaplot::EvaluateLadder(back.ladder, back.settings, engine::CMake(zg.real(), zg.imag()));
+    const circuit::LadderResult ladder =
+        circuit::EvaluateLadder(back.ladder, back.settings, engine::CMake(zg.real(), zg.imag()));
     const C node{engine::CRe(ladder.Z[1]), engine::CIm(ladder.Z[1])};
     const C expected = ExpectedNode(r, c.kind, zg);
     EXPECT_NEAR(std::abs(node - expected) / std::abs(expected), 0, 1e-9) << node << " " << expected;
@@ -148,7 +148,7 @@ TEST_F(ModelExport, ALosslessLineGetsTheHighestQTheFileAccepts) {
   lossless.tanD = 0;
   State tiny;
   tiny.tanD = 1e-15;
-  const double highest = gammaplot::FieldRange(gammaplot::ElementKind::Line, 3)->max;
+  const double highest = circuit::FieldRange(circuit::ElementKind::Line, 3)->max;
   EXPECT_EQ(highest, 1e9);
   int n = 0;
   for (State* st : {&lossless, &tiny}) {
@@ -211,7 +211,7 @@ TEST_F(ModelExport, AFreshFileReplacesAnOldCircuit) {
   EXPECT_EQ(bytes.find("Element2"), std::string::npos) << bytes;
   EXPECT_EQ(bytes.find("Fremd"), std::string::npos) << bytes;
   EXPECT_NE(bytes.find("Elemente=1\r\n"), std::string::npos) << bytes;
-  const gammaplot::Circuit back = ReadBack(path);
+  const circuit::Circuit back = ReadBack(path);
   EXPECT_EQ(back.ladder.count, 1);
   EXPECT_EQ(back.settings.Zo, 50);  // the designer's reference, not the old file's 75
   // Nothing is left beside the file.
