@@ -11,16 +11,14 @@
 #include <vector>
 
 #include "coilset/core/state.h"
+#include "engine/range.h"
 #include "coilset/core/transformers.h"
 
 namespace coilset {
 
 // --- Inputs -------------------------------------------------------------------
 
-struct InputRange {
-  double lo = 0;
-  double hi = 0;
-};
+using InputRange = engine::Range;
 
 InputRange RangeOf(Input input);
 

@@ -1,7 +1,7 @@
 // The remembered inputs of the transformer calculator: section "Variablen"
-// of "coilset.ini". The window binds each key to its input through the
-// frame's ini handling. U2, I2 and R2 are not stored: they follow from the
-// primary side and the turns.
+// of "coilset.ini", as the input table (inputs.h) keeps them; the window's
+// frame reads and writes the file. U2, I2 and R2 are not stored: they follow
+// from the primary side and the turns.
 #pragma once
 
 #include <optional>

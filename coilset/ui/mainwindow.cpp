@@ -15,10 +15,6 @@ namespace coilset {
 
 namespace {
 
-// Frame trigger codes: 0 is the refresh, every input has its own code.
-int Code(Input input) { return static_cast<int>(input) + 1; }
-Input InputOf(int code) { return static_cast<Input>(code - 1); }
-
 enum PageIndex { kIdeal, kStrayFlux, kFourWindings, kAutoTransformer, kCenterTap };
 
 QLabel* Heading(QWidget* page, const QString& text) {
@@ -56,7 +52,7 @@ ui::AppInfo AppInformation() {
   return info;
 }
 
-TSDIAppForm::TSDIAppForm(QWidget* parent) : ui::TSDIAppForm(AppInformation(), parent) {
+TSDIAppForm::TSDIAppForm(QWidget* parent) : InputForm(AppInformation(), kInputs, parent) {
   setWindowIcon(ProgramIcon());
   sideDlg_ = new TN1N2Dlg(this);
   buildIdealPage();
@@ -66,34 +62,16 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : ui::TSDIAppForm(AppInformation(), pa
   buildCenterTapPage();
   buildOptionsMenu();
   bindSweepFactor(&state_.sweep, 1.02);
-  bindIniKeys();
   startUp();
   connect(this, &ui::TSDIAppForm::pageChanged, this, &TSDIAppForm::pageShown);
   pageShown(kIdeal);
 }
 
-QLineEdit* TSDIAppForm::input(QWidget* page, int pageIndex, Input which, const QString& name,
-                              const QString& caption, const QString& unit, const QString& hint,
-                              const QString& spinHint) {
-  const InputRange range = RangeOf(which);
-  ui::InputSpec rowSpec;
-  rowSpec.name = name;
-  rowSpec.caption = caption;
-  rowSpec.unit = unit;
-  rowSpec.hint = hint;
-  rowSpec.value = &InputRef(state_, which);
-  rowSpec.lo = range.lo;
-  rowSpec.hi = range.hi;
-  rowSpec.trigger = Code(which);
-  if (HasSpin(which)) {
-    // Couplings step by ±(sweep − 1), everything else by the sweep factor.
-    const bool coupling = range.lo < 0;
-    rowSpec.spin = coupling ? ui::Spin::Linear : ui::Spin::Sweep;
-    rowSpec.linearStep = 1;
-    if (!spinHint.isEmpty()) rowSpec.spinHint = spinHint;
-    rowSpec.format = [which](double v) { return SpinText(which, v); };
-  }
-  QLineEdit* edit = addInput(page, std::move(rowSpec));
+QLineEdit* TSDIAppForm::input(QWidget* page, int pageIndex, Input which, const char* name, const QString& caption,
+                              const QString& unit, const QString& hint, const QString& spinHint) {
+  ui::RowText text{.caption = caption, .unit = unit, .hint = hint};
+  if (!spinHint.isEmpty()) text.spinHint = spinHint;
+  QLineEdit* edit = addInput(page, name, text);
   fields_[which].push_back({edit, pageIndex});
   return edit;
 }
@@ -263,18 +241,6 @@ void TSDIAppForm::buildOptionsMenu() {
   menu->insertSeparator(sweepFactorAction());
 }
 
-void TSDIAppForm::bindIniKeys() {
-  for (const IniKey& key : IniKeys()) {
-    const QString name = QString::fromUtf8(key.name.data(), static_cast<qsizetype>(key.name.size()));
-    if (key.input) {
-      const InputRange range = RangeOf(*key.input);
-      bindIni(name, &InputRef(state_, *key.input), range.lo, range.hi);
-    } else {
-      bindIni(name, &state_.sweep, kSweepLo, kSweepHi);
-    }
-  }
-}
-
 void TSDIAppForm::pageShown(int index) {
   for (int i = 0; i < 5; ++i) pageItems_[i]->setChecked(i == index);
   state_.page = static_cast<Page>(index + 1);
@@ -282,21 +248,20 @@ void TSDIAppForm::pageShown(int index) {
 
 void TSDIAppForm::takeFourWindingValues() {
   TakeFourWindingValues(state_);
-  recalculate(0);
+  recalculate(Trigger::Refresh);
 }
 
-void TSDIAppForm::recalculate(int code) {
-  Trigger trigger = Trigger::Refresh;
-  if (code > 0) {
-    const Input changed = InputOf(code);
-    if (AskSide(state_, changed)) state_.side = sideDlg_->ask(state_.side);
-    state_.lastChanged = changed;
-    trigger = TriggerOf(changed);
-    // L1, L2 and k have an edit on two pages; the one not shown follows.
-    for (const Field& f : fields_[changed]) {
-      if (f.page != currentPage()) put(f.edit, EditText(changed, InputValue(state_, changed)));
-    }
+void TSDIAppForm::afterChange(const Row& row) {
+  const auto changed = static_cast<Input>(row.input);
+  if (AskSide(state_, changed)) state_.side = sideDlg_->ask(state_.side);
+  state_.lastChanged = changed;
+  // L1, L2 and k have an edit on two pages; the one not shown follows.
+  for (const Field& f : fields_[changed]) {
+    if (f.page != currentPage()) put(f.edit, EditText(changed, InputValue(state_, changed)));
   }
+}
+
+void TSDIAppForm::recalculate(Trigger trigger) {
   const Outputs out = coilset::recalculate(state_, trigger);
   for (const EditUpdate& update : out.edits) {
     for (const Field& f : fields_[update.input]) put(f.edit, update.text);

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "coilset/core/calculator.h"
+#include "coilset/core/inputs.h"
 #include "coilset/core/state.h"
 #include "coilset/ui/pictures.h"
-#include "ui/sdiappform.h"
+#include "ui/inputform.h"
 
 class QAction;
 class QLabel;
@@ -22,16 +23,20 @@ class TN1N2Dlg;
 
 ui::AppInfo AppInformation();
 
-class TSDIAppForm : public ui::TSDIAppForm {
+class TSDIAppForm : public ui::InputForm<CoilsetState, Trigger> {
   Q_OBJECT
 
  public:
   explicit TSDIAppForm(QWidget* parent = nullptr);
 
-  void recalculate(int trigger) override;
-  const CoilsetState& state() const { return state_; }
+  void recalculate(Trigger trigger) override;
   TN1N2Dlg* sideDialog() const { return sideDlg_; }
   void takeFourWindingValues();
+
+ protected:
+  // Asks which side follows a change of the turns, and echoes L1, L2 and k
+  // into their edit on the other page.
+  void afterChange(const Row& row) override;
 
  private:
   struct Field {
@@ -45,9 +50,8 @@ class TSDIAppForm : public ui::TSDIAppForm {
   void buildAutoTransformerPage();
   void buildCenterTapPage();
   void buildOptionsMenu();
-  void bindIniKeys();
   void pageShown(int index);
-  QLineEdit* input(QWidget* page, int pageIndex, Input which, const QString& name, const QString& caption,
+  QLineEdit* input(QWidget* page, int pageIndex, Input which, const char* name, const QString& caption,
                    const QString& unit, const QString& hint = {}, const QString& spinHint = {});
   QLineEdit* output(QWidget* page, const QString& name, const QString& caption, const QString& unit = {},
                     const QString& hint = {});
@@ -56,7 +60,6 @@ class TSDIAppForm : public ui::TSDIAppForm {
                                    int column, int rowSpan);
   void put(QLineEdit* edit, const std::string& text) { showText(edit, text); }
 
-  CoilsetState state_;
   TN1N2Dlg* sideDlg_ = nullptr;
   std::map<Input, std::vector<Field>> fields_;
   std::array<QAction*, 5> pageItems_{};

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/range.h"
+
 namespace decicalc {
 
 enum class Trigger { Refresh, U, Up, I, Uref, Rref, L, Lm, Lu, pr, Udc, Idc, P2, L2, P1, L1, r1, d };
@@ -50,10 +52,7 @@ struct State {
   double sweep = 1.05;  // sweep factor of the spin buttons
 };
 
-// Limits of a typed, stepped or ini-read value.
-struct Range {
-  double lo, hi;
-};
+using engine::Range;
 inline constexpr Range kRangeU{1e-12, 1e6};
 inline constexpr Range kRangeI{1e-18, 1e6};
 inline constexpr Range kRangeRref{0.001, 1e12};

@@ -15,13 +15,6 @@ namespace decicalc {
 
 namespace {
 
-// Texts written back after a spin step, in the field's own format.
-std::function<std::string(double)> Format(Field f) {
-  return [f](double v) { return FieldText(f, v); };
-}
-
-int Code(Trigger t) { return static_cast<int>(t); }
-
 QLabel* Heading(QWidget* page) {
   auto* label = new QLabel(QStringLiteral("Input/Output"), page);
   QFont bold = label->font();
@@ -60,7 +53,7 @@ ui::AppInfo AppInformation() {
   return info;
 }
 
-TSDIAppForm::TSDIAppForm(QWidget* parent) : ui::TSDIAppForm(AppInformation(), parent) {
+TSDIAppForm::TSDIAppForm(QWidget* parent) : InputForm(AppInformation(), kInputs, parent) {
   setWindowIcon(ProgramIcon());
   setHint(okButton(), QStringLiteral("Make calculations"));
   setHint(exitAction(), QStringLiteral("Anwendung verlassen"));
@@ -71,7 +64,6 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : ui::TSDIAppForm(AppInformation(), pa
   buildAmplifierPage();
   buildReflectionPage();
   buildOptionsMenu();
-  bindIniKeys();
   bindSweepFactor(&state_.sweep, 1.05);
   startUp();
   setCurrentPage(2);  // opens on "r, VSWR, .."
@@ -79,43 +71,29 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : ui::TSDIAppForm(AppInformation(), pa
   pageShown(2);
 }
 
-// An input row bound to its state value, range, trigger and write-back format.
-void TSDIAppForm::addField(QWidget* page, Field f, Trigger t, double* value, Range r, ui::InputSpec rowSpec) {
-  rowSpec.value = value;
-  rowSpec.lo = r.lo;
-  rowSpec.hi = r.hi;
-  rowSpec.trigger = Code(t);
-  rowSpec.format = Format(f);
-  fields_[static_cast<std::size_t>(f)] = addInput(page, std::move(rowSpec));
+void TSDIAppForm::addField(QWidget* page, Field f, std::string_view name, ui::RowText text) {
+  fields_[static_cast<std::size_t>(f)] = addInput(page, name, text);
 }
 
 void TSDIAppForm::buildLevelPage() {
   QWidget* page = addPage(QStringLiteral("dB, dBm, dBµV.."));
   grid(page)->addWidget(Heading(page), 0, 0, 1, 4);
   const QString spinV = QStringLiteral("Increasing and decreasing V");
-  auto in = [&](Field f, Trigger t, double* value, decicalc::Range r, QString name, QString caption,
-                QString unit, QString hint, ui::Spin spin, double linear, QString spinHint) {
-    addField(page, f, t, value, r,
-             {.name = std::move(name), .caption = std::move(caption), .unit = std::move(unit),
-              .hint = std::move(hint), .spin = spin, .linearStep = linear, .spinHint = std::move(spinHint)});
+  auto in = [&](Field f, const char* name, const char* caption, const char* unit, const char* hint,
+                QString spinHint = {}) {
+    addField(page, f, name,
+             {.caption = QString::fromUtf8(caption), .unit = QString::fromUtf8(unit),
+              .hint = QString::fromUtf8(hint), .spinHint = std::move(spinHint)});
   };
-  using ui::Spin;
-  State& s = state_;
-  in(Field::U, Trigger::U, &s.U, kRangeU, "U", "Voltage Vrms", "V", {}, Spin::Sweep, 0, spinV);
-  in(Field::Up, Trigger::Up, &s.Up, kRangeU, "Up", "Peak Voltage Vp", "V", "for sine waves", Spin::Sweep, 0,
-     spinV);
-  in(Field::I, Trigger::I, &s.I, kRangeI, "I", "Current Irms", "A", {}, Spin::Sweep, 0,
-     "Increasing and decreasing I");
-  in(Field::Uref, Trigger::Uref, &s.Uref, kRangeU, "Uref", "Reference Voltage Vref", "V", "RMS value needed",
-     Spin::None, 0, {});
-  in(Field::Rref, Trigger::Rref, &s.Rref, kRangeRref, "Rref", "Reference Resistance Rref", "Ω", {},
-     Spin::None, 0, {});
-  in(Field::L, Trigger::L, &s.L, kRangeLevel, "L", "Level 10dB·log(P/Pref)", "dB", {}, Spin::Linear, 2,
-     "Incresing and decreasing level");
-  in(Field::Lm, Trigger::Lm, &s.Lm, kRangeLevel, "Lm", "Level 10dB·log(P/1mW)", "dBm", {}, Spin::Linear, 2,
-     "Increasing and decreasing level");
-  in(Field::Lu, Trigger::Lu, &s.Lu, kRangeLu, "Lu", "Level 20dB·log(U/1µV)", "dBµV", {}, Spin::None, 0, {});
-  in(Field::pr, Trigger::pr, &s.pr, kRangePr, "pr", "Power Ratio P/Pref", {}, {}, Spin::None, 0, {});
+  in(Field::U, "U", "Voltage Vrms", "V", "", spinV);
+  in(Field::Up, "Up", "Peak Voltage Vp", "V", "for sine waves", spinV);
+  in(Field::I, "I", "Current Irms", "A", "", QStringLiteral("Increasing and decreasing I"));
+  in(Field::Uref, "Uref", "Reference Voltage Vref", "V", "RMS value needed");
+  in(Field::Rref, "Rref", "Reference Resistance Rref", "Ω", "");
+  in(Field::L, "L", "Level 10dB·log(P/Pref)", "dB", "", QStringLiteral("Incresing and decreasing level"));
+  in(Field::Lm, "Lm", "Level 10dB·log(P/1mW)", "dBm", "", QStringLiteral("Increasing and decreasing level"));
+  in(Field::Lu, "Lu", "Level 20dB·log(U/1µV)", "dBµV", "");
+  in(Field::pr, "pr", "Power Ratio P/Pref", "", "");
   fields_[static_cast<std::size_t>(Field::P)] =
       addOutput(page, {"P", QStringLiteral("Power P=U²/Rref"), QStringLiteral("W"), {}});
   fields_[static_cast<std::size_t>(Field::Pref)] =
@@ -129,28 +107,19 @@ void TSDIAppForm::buildAmplifierPage() {
   QWidget* page = addPage(QStringLiteral("P, PAE, .."));
   QGridLayout* g = grid(page);
   g->addWidget(Heading(page), 0, 0, 1, 4);
-  auto in = [&](Field f, Trigger t, double* value, decicalc::Range r, QString name, QString caption,
-                QString unit, ui::Spin spin, double linear, QString spinHint) {
-    addField(page, f, t, value, r,
-             {.name = std::move(name), .caption = std::move(caption), .unit = std::move(unit), .spin = spin,
-              .linearStep = linear, .spinHint = std::move(spinHint)});
+  auto in = [&](Field f, const char* name, const char* caption, const char* unit, const char* spinHint) {
+    addField(page, f, name,
+             {.caption = QString::fromUtf8(caption), .unit = QString::fromUtf8(unit),
+              .spinHint = QString::fromUtf8(spinHint)});
   };
-  using ui::Spin;
-  State& s = state_;
-  in(Field::Udc, Trigger::Udc, &s.Udc, kRangeUdc, "Udc", "DC Voltage V", "V", Spin::Sweep, 0,
-     "Increasing and decreasing V");
-  in(Field::Idc, Trigger::Idc, &s.Idc, kRangeIdc, "Idc", "DC Current I", "A", Spin::Sweep, 0,
-     "Increasing and decreasing I");
+  in(Field::Udc, "Udc", "DC Voltage V", "V", "Increasing and decreasing V");
+  in(Field::Idc, "Idc", "DC Current I", "A", "Increasing and decreasing I");
   fields_[static_cast<std::size_t>(Field::Pdc)] =
       addOutput(page, {"Pdc", QStringLiteral("DC Power Pdc=V·I"), QStringLiteral("W"), {}});
-  in(Field::P2, Trigger::P2, &s.P2, kRangeP2, "P2", "Output Power P2", "W", Spin::Sweep, 0,
-     "Increasing and decreasing P2");
-  in(Field::L2, Trigger::L2, &s.L2, kRangeLevel, "L2", "Output Level L2", "dBm", Spin::Linear, 1,
-     "Increasing and decreasing L2");
-  in(Field::P1, Trigger::P1, &s.P1, kRangeP1, "P1", "Input Power P1", "W", Spin::Sweep, 0,
-     "Increasing and decreasing P1");
-  in(Field::L1, Trigger::L1, &s.L1, kRangeL1, "L1", "Input Level L1", "dBm", Spin::Linear, 1,
-     "Increasing and decreasing L1");
+  in(Field::P2, "P2", "Output Power P2", "W", "Increasing and decreasing P2");
+  in(Field::L2, "L2", "Output Level L2", "dBm", "Increasing and decreasing L2");
+  in(Field::P1, "P1", "Input Power P1", "W", "Increasing and decreasing P1");
+  in(Field::L1, "L1", "Input Level L1", "dBm", "Increasing and decreasing L1");
   fields_[static_cast<std::size_t>(Field::Eta)] =
       addOutput(page, {"Eta", QStringLiteral("Efficiency η=P2/(P1+Pdc)"), QStringLiteral("%"), {}});
   fields_[static_cast<std::size_t>(Field::PAE)] =
@@ -175,19 +144,17 @@ void TSDIAppForm::buildReflectionPage() {
   QWidget* page = addPage(QStringLiteral("r, VSWR, .."));
   QGridLayout* g = grid(page);
   g->addWidget(Heading(page), 0, 0, 1, 4);
-  auto in = [&](Field f, Trigger t, double* value, decicalc::Range r, QString name, QString caption,
-                QString unit, QString spinHint) {
-    addField(page, f, t, value, r,
-             {.name = std::move(name), .caption = std::move(caption), .unit = std::move(unit),
-              .spin = ui::Spin::Sweep, .spinHint = std::move(spinHint)});
+  auto in = [&](Field f, const char* name, const char* caption, const char* unit, const char* spinHint) {
+    addField(page, f, name,
+             {.caption = QString::fromUtf8(caption), .unit = QString::fromUtf8(unit),
+              .spinHint = QString::fromUtf8(spinHint)});
   };
   auto out = [&](Field f, const char* name, const char* caption, const char* unit) {
     fields_[static_cast<std::size_t>(f)] =
         addOutput(page, {QString::fromUtf8(name), QString::fromUtf8(caption), QString::fromUtf8(unit), {}});
   };
-  in(Field::r1, Trigger::r1, &state_.r1, kRangeR1, "r1", "Reflection Coefficient |r1|", {},
-     "Increasing and decreasing r");
-  in(Field::d, Trigger::d, &state_.d, kRangeD, "d", "Damping d", "dB", "Incresing and decreasing d");
+  in(Field::r1, "r1", "Reflection Coefficient |r1|", "", "Increasing and decreasing r");
+  in(Field::d, "d", "Damping d", "dB", "Incresing and decreasing d");
   out(Field::Loss, "Loss", "Loss due to r1", "dB");
   out(Field::t, "t", "Transmission |S21|=|S12|", "");
   out(Field::VSWR1, "VSWR1", "VSWR1", "");
@@ -235,29 +202,14 @@ void TSDIAppForm::buildOptionsMenu() {
   menu->insertSeparator(sweepFactorAction());
 }
 
-void TSDIAppForm::bindIniKeys() {
-  // Written in this order; "Sweep" last.
-  bindIni("Ueff", &state_.U, kRangeU.lo, kRangeU.hi);
-  bindIni("Rref", &state_.Rref, kRangeRref.lo, kRangeRref.hi);
-  bindIni("Uref", &state_.Uref, kRangeU.lo, kRangeU.hi);
-  bindIni("Udc", &state_.Udc, kRangeUdc.lo, kRangeUdc.hi);
-  bindIni("Idc", &state_.Idc, kRangeIdc.lo, kRangeIdc.hi);
-  bindIni("P1", &state_.P1, kRangeP1.lo, kRangeP1.hi);
-  bindIni("P2", &state_.P2, kRangeP2.lo, kRangeP2.hi);
-  bindIni("r1", &state_.r1, kRangeR1.lo, kRangeR1.hi);
-  bindIni("d", &state_.d, kRangeD.lo, kRangeD.hi);
-  bindIni("Sweep", &state_.sweep, kRangeSweep.lo, kRangeSweep.hi);
-}
-
 void TSDIAppForm::pageShown(int index) {
   for (int i = 0; i < 3; ++i) pageItems_[i]->setChecked(i == index);
-  recalculate(Code(Trigger::Refresh));
+  recalculate(Trigger::Refresh);
 }
 
 QLineEdit* TSDIAppForm::field(Field f) const { return fields_[static_cast<std::size_t>(f)]; }
 
-void TSDIAppForm::recalculate(int trigger) {
-  const auto t = static_cast<Trigger>(trigger);
+void TSDIAppForm::recalculate(Trigger t) {
   decicalc::recalculate(state_, t);
   const Display shown = Show(state_, t);
   for (std::size_t i = 0; i < kFieldCount; ++i) {

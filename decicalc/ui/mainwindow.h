@@ -4,7 +4,8 @@
 #include <QPointer>
 
 #include "decicalc/core/decibel.h"
-#include "ui/sdiappform.h"
+#include "decicalc/core/inputs.h"
+#include "ui/inputform.h"
 
 class QAction;
 class QLabel;
@@ -14,26 +15,23 @@ namespace decicalc {
 
 ui::AppInfo AppInformation();
 
-class TSDIAppForm : public ui::TSDIAppForm {
+class TSDIAppForm : public ui::InputForm<State, Trigger> {
   Q_OBJECT
 
  public:
   explicit TSDIAppForm(QWidget* parent = nullptr);
 
-  void recalculate(int trigger) override;
-  const State& state() const { return state_; }
+  void recalculate(Trigger trigger) override;
 
  private:
-  void addField(QWidget* page, Field f, Trigger t, double* value, Range r, ui::InputSpec rowSpec);
+  void addField(QWidget* page, Field f, std::string_view name, ui::RowText text);
   void buildLevelPage();
   void buildAmplifierPage();
   void buildReflectionPage();
   void buildOptionsMenu();
-  void bindIniKeys();
   void pageShown(int index);
   QLineEdit* field(Field f) const;
 
-  State state_;
   std::array<QLineEdit*, kFieldCount> fields_{};
   QLabel* paeLossDamping_ = nullptr;
   QLabel* paeLossSupply_ = nullptr;

@@ -41,7 +41,6 @@ namespace ui {
 
 namespace {
 
-const char* const kSection = "Variablen";
 const QString kInputStyle = QStringLiteral("QLineEdit { background: rgb(255, 255, 232); }");
 const QString kOutputStyle = QStringLiteral("QLineEdit { background: rgb(192, 192, 192); }");
 const QString kStayInFrontOff = QStringLiteral("Keep this window in front of all others");
@@ -270,50 +269,55 @@ void TSDIAppForm::setCurrentPage(int index) {
   if (tabSet_) tabSet_->setCurrentIndex(index);
 }
 
-QLineEdit* TSDIAppForm::addInput(QWidget* page, InputSpec rowSpec, int row) {
+QLineEdit* TSDIAppForm::addRow(QWidget* page, const QString& name, const RowText& text, bool spin, int row,
+                                std::function<void()> typed, std::function<void(bool)> stepped) {
   QGridLayout* g = grid(page);
   row = NextRow(g, row);
-  if (!rowSpec.format) {
-    rowSpec.format = [](double v) { return " " + engine::EngFormatAligned(7, 3, v); };
-  }
-  auto* caption = new QLabel(rowSpec.caption, page);
-  caption->setObjectName(rowSpec.name + QStringLiteral("Label"));
+  auto* caption = new QLabel(text.caption, page);
+  caption->setObjectName(name + QStringLiteral("Label"));
   auto* edit = new QLineEdit(page);
-  edit->setObjectName(rowSpec.name + QStringLiteral("Eingabe"));
+  edit->setObjectName(name + QStringLiteral("Eingabe"));
   edit->setStyleSheet(kInputStyle);
   edit->setFixedWidth(EditWidth(edit));
-  if (!rowSpec.hint.isEmpty()) {
-    setHint(caption, rowSpec.hint);
-    setHint(edit, rowSpec.hint);
+  if (!text.hint.isEmpty()) {
+    setHint(caption, text.hint);
+    setHint(edit, text.hint);
   }
   g->addWidget(caption, row, 0);
   g->addWidget(edit, row, 1);
-  if (!rowSpec.unit.isEmpty()) {
-    auto* unit = new QLabel(rowSpec.unit, page);
-    unit->setObjectName(rowSpec.name + QStringLiteral("Einheit"));
+  if (!text.unit.isEmpty()) {
+    auto* unit = new QLabel(text.unit, page);
+    unit->setObjectName(name + QStringLiteral("Einheit"));
     g->addWidget(unit, row, 2);
   }
-
-  auto binding = std::make_unique<Binding>();
-  binding->rowSpec = std::move(rowSpec);
-  binding->edit = edit;
-  Binding* b = binding.get();
-  bindings_.push_back(std::move(binding));
   // textEdited fires only for the user's own changes (typing, paste, undo),
   // never for setText: program-written text cannot re-enter the calculation.
-  connect(edit, &QLineEdit::textEdited, this, [this, b] { userEdited(*b); });
-
-  if (b->rowSpec.spin != Spin::None) {
-    auto* spin = new TSpinButton(page);
-    spin->setObjectName(QStringLiteral("SpinButton") + b->rowSpec.name);
-    setHint(spin, b->rowSpec.spinHint);
-    setHint(spin->upButton(), b->rowSpec.spinHint);
-    setHint(spin->downButton(), b->rowSpec.spinHint);
-    g->addWidget(spin, row, 3);
-    connect(spin, &TSpinButton::upClicked, this, [this, b] { spinStep(*b, true); });
-    connect(spin, &TSpinButton::downClicked, this, [this, b] { spinStep(*b, false); });
+  connect(edit, &QLineEdit::textEdited, this, std::move(typed));
+  if (spin) {
+    auto* spinButton = new TSpinButton(page);
+    spinButton->setObjectName(QStringLiteral("SpinButton") + name);
+    setHint(spinButton, text.spinHint);
+    setHint(spinButton->upButton(), text.spinHint);
+    setHint(spinButton->downButton(), text.spinHint);
+    g->addWidget(spinButton, row, 3);
+    connect(spinButton, &TSpinButton::upClicked, this, [stepped] { stepped(true); });
+    connect(spinButton, &TSpinButton::downClicked, this, [stepped] { stepped(false); });
   }
   return edit;
+}
+
+QLineEdit* TSDIAppForm::addInput(QWidget* page, InputSpec rowSpec, int row) {
+  if (!rowSpec.format) {
+    rowSpec.format = [](double v) { return " " + engine::EngFormatAligned(7, 3, v); };
+  }
+  auto binding = std::make_unique<Binding>();
+  binding->rowSpec = std::move(rowSpec);
+  Binding* b = binding.get();
+  bindings_.push_back(std::move(binding));
+  const RowText text{b->rowSpec.caption, b->rowSpec.unit, b->rowSpec.hint, b->rowSpec.spinHint};
+  b->edit = addRow(page, b->rowSpec.name, text, b->rowSpec.spin != Spin::None, row,
+                   [this, b] { userEdited(*b); }, [this, b](bool up) { spinStep(*b, up); });
+  return b->edit;
 }
 
 QLineEdit* TSDIAppForm::addOutput(QWidget* page, const OutputSpec& rowSpec, int row) {
@@ -392,6 +396,8 @@ void TSDIAppForm::bindFrequencySweepFactor(double* value, double initial) {
 }
 
 void TSDIAppForm::readIni() {
+  if (iniRead_) return;
+  iniRead_ = true;
   auto loaded = engine::LoadIniFile(iniPath().toStdString());
   iniUnreadable_ = !loaded.error.empty();
   ini_ = std::move(loaded.ini);
@@ -403,18 +409,20 @@ void TSDIAppForm::readIni() {
     QMessageBox::warning(this, info_.title, iniProblem_);
   }
   for (const IniBinding& b : iniBindings_) {
-    const auto text = ini_.Value(kSection, b.key.toStdString());
+    const auto text = ini_.Value(kIniSection, b.key.toStdString());
     if (!text) continue;
     // An unreadable or non-finite entry keeps the built-in value.
     if (const auto number = engine::IniNumber(*text)) *b.value = engine::ClampD(*number, b.lo, b.hi);
   }
+  readIniValues(ini_);
 }
 
 bool TSDIAppForm::writeIni() {
   if (iniUnreadable_) return false;  // never replace a file we could not read
   for (const IniBinding& b : iniBindings_) {
-    ini_.WriteString(kSection, b.key.toStdString(), engine::IniNumberText(*b.value));
+    ini_.WriteString(kIniSection, b.key.toStdString(), engine::IniNumberText(*b.value));
   }
+  writeIniValues(ini_);
   const std::string error = engine::SaveIniFile(ini_, iniPath().toStdString());
   iniSaveFailed_ = !error.empty();
   if (iniSaveFailed_) {

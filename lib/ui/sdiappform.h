@@ -48,6 +48,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/inifile.h"
@@ -117,6 +118,14 @@ struct InputSpec {
   QString spinHint = QStringLiteral("Increasing and decreasing value");
   // Text written back after a spin step; default " " + EngFormatAligned(7, 3, v).
   std::function<std::string(double)> format;
+};
+
+// The window's side of an input row: what the user reads beside the edit.
+struct RowText {
+  QString caption{};
+  QString unit{};
+  QString hint{};  // shown for the caption and the edit
+  QString spinHint = QStringLiteral("Increasing and decreasing value");
 };
 
 struct OutputSpec {
@@ -194,15 +203,28 @@ class TSDIAppForm : public QMainWindow {
   QLineEdit* addOutput(QWidget* page, const OutputSpec& rowSpec, int row = -1);
   QLabel* addText(QWidget* page, const QString& objectName, const QString& text, int row = -1);
 
+  // A row's caption, edit, unit and (with `spin`) spin buttons; `typed` runs
+  // on the user's own edits, `stepped` on a spin button (true: up).
+  QLineEdit* addRow(QWidget* page, const QString& name, const RowText& text, bool spin, int row,
+                    std::function<void()> typed, std::function<void(bool)> stepped);
+
   void bindIni(const QString& key, double* value, double lo, double hi);
   void bindSweepFactor(double* value, double initial);
   // A second factor for frequency fields; the sweep factor dialog then shows
   // both ("Sweep factor for elements", "Sweep factor for frequency").
   void bindFrequencySweepFactor(double* value, double initial);
 
-  // Reads the ini file, sets the print hint, runs the refresh and fixes the
-  // window size. Call at the end of the program's constructor.
+  // Reads the ini file (unless readIni() ran before), sets the print hint,
+  // runs the refresh and fixes the window size. Call at the end of the
+  // program's constructor.
   void startUp();
+  // Reads the ini file now, for a program that shows values before startUp().
+  void readIni();
+  // The program's own values of the ini file's section kIniSection, read
+  // after and written after the bound ones.
+  virtual void readIniValues(const engine::IniFile& ini) { (void)ini; }
+  virtual void writeIniValues(engine::IniFile& ini) { (void)ini; }
+  static constexpr std::string_view kIniSection = "Variablen";
 
   void showText(QLineEdit* edit, const std::string& text);
   void showText(const QString& objectName, const std::string& text);
@@ -229,7 +251,6 @@ class TSDIAppForm : public QMainWindow {
   void createButtons(QVBoxLayout* column);
   void userEdited(Binding& binding);
   void spinStep(Binding& binding, bool up);
-  void readIni();
   void updatePrintHint();
 
   AppInfo info_;
@@ -239,6 +260,7 @@ class TSDIAppForm : public QMainWindow {
   std::vector<std::unique_ptr<Binding>> bindings_;
   std::vector<IniBinding> iniBindings_;
   engine::IniFile ini_;
+  bool iniRead_ = false;
   bool iniUnreadable_ = false;
   bool iniSaveFailed_ = false;
   QString iniProblem_;

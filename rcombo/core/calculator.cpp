@@ -287,7 +287,7 @@ InputRange RangeOf(ElementType type, Input input) {
 }
 
 double ClampInto(const InputRange& range, double value) {
-  return range.symmetric ? engine::ClampSym(value, range.lo, range.hi) : engine::ClampD(value, range.lo, range.hi);
+  return engine::Clamp(value, range);
 }
 
 double InputValue(const RcomboState& state, Input input) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/range.h"
 #include "rcombo/core/networks.h"
 #include "rcombo/core/standardvalues.h"
 #include "rcombo/core/state.h"
@@ -20,11 +21,7 @@ namespace rcombo {
 
 // Limits of a typed value. A symmetric range limits the magnitude and keeps
 // the sign (a negative element is allowed; zero becomes the lower limit).
-struct InputRange {
-  double lo = 0;
-  double hi = 0;
-  bool symmetric = false;
-};
+using InputRange = engine::Range;
 
 InputRange RangeOf(ElementType type, Input input);
 double ClampInto(const InputRange& range, double value);

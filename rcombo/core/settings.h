@@ -1,5 +1,6 @@
 // The remembered inputs of the series/parallel calculator: section
-// "Variablen" of "rcombo.ini", one text value per key.
+// "Variablen" of "rcombo.ini", one text value per key, as the input table
+// (inputs.h) keeps them; the window's frame reads and writes the file.
 #pragma once
 
 #include <functional>
@@ -28,8 +29,8 @@ std::vector<IniValue> IniValues(const RcomboState& state);
 // The value text stored under a key, or nothing when the key is missing.
 using IniLookup = std::function<std::optional<std::string>(std::string_view key)>;
 
-// Reads every key: a missing key keeps the value in the state, unreadable text
-// reads 0; every value is limited to its input's range. Derived values follow
+// Reads every key: a missing key or unreadable text keeps the value in the
+// state; every value is limited to its input's range. Derived values follow
 // at the next recalculate(Trigger::Full).
 void ReadIni(RcomboState& state, const IniLookup& lookup);
 

@@ -4,7 +4,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,20 +19,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <limits>
-
-#include "rcombo/core/settings.h"
 #include "rcombo/ui/pictures.h"
 #include "rcombo/ui/rcdlg.h"
-#include "ui/spinbutton.h"
 
 namespace rcombo {
 
 namespace {
-
-// The frame's binding of an edit reports here and is ignored: these edits
-// are read by the core, whose ranges follow the element type and keep the sign.
-constexpr int kOwnBinding = -1;
 
 constexpr std::array<engine::ESeries, 5> kSeries = {engine::ESeries::E6, engine::ESeries::E12, engine::ESeries::E24,
                                                     engine::ESeries::E48, engine::ESeries::E96};
@@ -42,7 +33,6 @@ constexpr std::array<const char*, 5> kSeriesButtonCaptions = {"E6 ", "E12 ", "E2
 constexpr std::array<const char*, 5> kSeriesNames = {"E6", "E12", "E24", "E48", "E96"};
 
 const QString kOutputStyle = QStringLiteral("QLineEdit { background: rgb(192, 192, 192); }");
-const QString kSpinHint = QStringLiteral("Increasing and decreasing value");
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
@@ -102,7 +92,7 @@ ui::AppInfo AppInformation() {
 }
 
 TSDIAppForm::TSDIAppForm(const QStringList& arguments, QWidget* parent)
-    : ui::TSDIAppForm(AppInformation(), parent) {
+    : InputForm(AppInformation(), kInputs, parent) {
   setWindowIcon(ProgramIcon());
   rcDlg_ = new TRCDlg(this);
 
@@ -116,7 +106,7 @@ TSDIAppForm::TSDIAppForm(const QStringList& arguments, QWidget* parent)
   buildOptionsMenu();
 
   bindSweepFactor(&state_.sweep, 1.05);
-  readSettings();
+  readIni();  // before the edits and every page show their values
   if (!arguments.isEmpty()) {
     if (const auto page = PageFromArgument(arguments.first().toStdString())) state_.page = *page;
   }
@@ -144,31 +134,8 @@ TSDIAppForm::~TSDIAppForm() {
 
 QLineEdit* TSDIAppForm::addValueRow(QWidget* page, Input input, const QString& name, const QString& caption,
                                    const QString& unit, const QString& hint) {
-  ui::InputSpec rowSpec;
-  rowSpec.name = name;
-  rowSpec.caption = caption;
-  rowSpec.unit = unit;
-  rowSpec.hint = hint;
-  rowSpec.value = &scratch_;
-  rowSpec.lo = -std::numeric_limits<double>::max();
-  rowSpec.hi = std::numeric_limits<double>::max();
-  rowSpec.trigger = kOwnBinding;
-  QLineEdit* e = addInput(page, rowSpec);
+  QLineEdit* e = addInput(page, name.toStdString(), {.caption = caption, .unit = unit, .hint = hint});
   edits_[static_cast<std::size_t>(input)] = e;
-  connect(e, &QLineEdit::textEdited, this, [this, input] { typed(input); });
-  if (HasSpin(input)) {
-    QGridLayout* g = grid(page);
-    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-    g->getItemPosition(g->indexOf(e), &row, &column, &rowSpan, &columnSpan);
-    auto* spinButton = new ui::TSpinButton(page);
-    spinButton->setObjectName(QStringLiteral("SpinButton") + name);
-    setHint(spinButton, kSpinHint);
-    setHint(spinButton->upButton(), kSpinHint);
-    setHint(spinButton->downButton(), kSpinHint);
-    g->addWidget(spinButton, row, 3);
-    connect(spinButton, &ui::TSpinButton::upClicked, this, [this, input] { spin(input, SpinDirection::Up); });
-    connect(spinButton, &ui::TSpinButton::downClicked, this, [this, input] { spin(input, SpinDirection::Down); });
-  }
   return e;
 }
 
@@ -369,7 +336,7 @@ void TSDIAppForm::buildParallelSeriesPage() {
   setHint(reset, QStringLiteral("Reset to default"));
   connect(reset, &QPushButton::clicked, this, [this] {
     ResetGrid(state_);
-    recalculate(static_cast<int>(Trigger::Full));
+    recalculate(Trigger::Full);
   });
   g->addWidget(reset, 1, 0, 1, 4, Qt::AlignLeft);
   const std::array<std::pair<const char*, const char*>, 4> sums = {{{"Rs5", "Series Resistance Rtot"},
@@ -467,60 +434,19 @@ void TSDIAppForm::buildOptionsMenu() {
   menu->insertSeparator(sweepFactorAction());
 }
 
-// --- Settings ------------------------------------------------------------------
-
-void TSDIAppForm::readSettings() {
-  engine::IniLoadResult loaded = engine::LoadIniFile(iniPath().toStdString());
-  iniUnreadable_ = !loaded.error.empty();
-  ini_ = std::move(loaded.ini);
-  ReadIni(state_, [this](std::string_view key) { return ini_.Value(kIniSection, key); });
-}
-
-bool TSDIAppForm::writeSettings() {
-  // Never replace a file that could not be read; a failed write of the
-  // frame's keys was reported already.
-  if (iniUnreadable_ || iniUnusable()) return false;
-  for (const IniValue& value : IniValues(state_)) ini_.WriteString(kIniSection, value.key, value.text);
-  const std::string error = engine::SaveIniFile(ini_, iniPath().toStdString());
-  if (!error.empty()) {
-    QMessageBox::warning(this, info().title, QString::fromStdString(error));
-    return false;
-  }
-  return true;
-}
-
-void TSDIAppForm::closeEvent(QCloseEvent* event) {
-  // The frame's own ini write runs first (it holds no keys of this program),
-  // then the program's keys, which the core formats.
-  ui::TSDIAppForm::closeEvent(event);
-  writeSettings();
-}
-
 // --- Reactions -----------------------------------------------------------------
 
-void TSDIAppForm::typed(Input input) {
-  if (AskModifyChoice(state_, input)) {
+void TSDIAppForm::beforeTyped(const Row& row) {
+  if (AskModifyChoice(state_, Input(row.input))) {
     if (const auto choice = rcDlg_->ask()) state_.modify = *choice;
   }
-  const Trigger trigger = StoreTyped(state_, input, edit(input)->text().toStdString());
-  recalculate(static_cast<int>(trigger));
-}
-
-void TSDIAppForm::spin(Input input, SpinDirection direction) {
-  const auto text = Spin(state_, input, direction);
-  if (!text) {
-    QApplication::beep();  // a field without a value has nothing to step
-    return;
-  }
-  showText(edit(input), *text);
-  recalculate(static_cast<int>(TriggerOf(input)));
 }
 
 void TSDIAppForm::pageShown(int index) {
   state_.page = Page(index + 1);
   for (int i = 0; i < kPageCount; ++i) pageItems_[i]->setChecked(i == index);
   typePanel_->setEnabled(ElementTypeApplies(state_.page));
-  recalculate(static_cast<int>(Trigger::Full));
+  recalculate(Trigger::Full);
 }
 
 void TSDIAppForm::chooseType(ElementType type) {
@@ -531,19 +457,19 @@ void TSDIAppForm::chooseType(ElementType type) {
   for (Page page : {Page::StarDelta, Page::SeriesParallel}) {
     if (page != current) refreshPage(page);
   }
-  recalculate(static_cast<int>(Trigger::Full));
+  recalculate(Trigger::Full);
 }
 
 void TSDIAppForm::chooseSeries(int element, engine::ESeries series) {
   SetSeries(state_, element, series);
   relabel();
-  recalculate(static_cast<int>(Trigger::X1));
+  recalculate(Trigger::X1);
 }
 
 void TSDIAppForm::gridEdited(int row) {
   if (fillingGrid_) return;
   StoreGridText(state_, row, grid_->item(row, 0)->text().toStdString());
-  recalculate(static_cast<int>(Trigger::Full));
+  recalculate(Trigger::Full);
 }
 
 bool TSDIAppForm::eventFilter(QObject* watched, QEvent* event) {
@@ -551,7 +477,7 @@ bool TSDIAppForm::eventFilter(QObject* watched, QEvent* event) {
     for (int i = 0; i < 4; ++i) {
       if (watched != standardFields_[i]) continue;
       if (TakeStandardValue(state_, StandardField(i))) {
-        recalculate(static_cast<int>(Trigger::Full));
+        recalculate(Trigger::Full);
       } else {
         QApplication::beep();
       }
@@ -598,10 +524,7 @@ void TSDIAppForm::refreshPage(Page page) {
   state_.page = current;
 }
 
-void TSDIAppForm::recalculate(int trigger) {
-  if (trigger < 0) return;  // the frame's binding; see addValueRow
-  showOutputs(rcombo::recalculate(state_, static_cast<Trigger>(trigger)));
-}
+void TSDIAppForm::recalculate(Trigger trigger) { showOutputs(rcombo::recalculate(state_, trigger)); }
 
 void TSDIAppForm::showOutputs(const Outputs& out) {
   for (const EditUpdate& update : out.edits) showText(edit(update.input), update.text);

@@ -7,10 +7,10 @@
 
 #include <array>
 
-#include "engine/inifile.h"
 #include "rcombo/core/calculator.h"
+#include "rcombo/core/inputs.h"
 #include "rcombo/core/state.h"
-#include "ui/sdiappform.h"
+#include "ui/inputform.h"
 
 class QAction;
 class QGroupBox;
@@ -28,7 +28,7 @@ ui::AppInfo AppInformation();
 inline constexpr int kInputCount = static_cast<int>(Input::Qtp) + 1;
 inline constexpr int kPageCount = 6;
 
-class TSDIAppForm : public ui::TSDIAppForm {
+class TSDIAppForm : public ui::InputForm<RcomboState, Trigger> {
   Q_OBJECT
 
  public:
@@ -37,16 +37,12 @@ class TSDIAppForm : public ui::TSDIAppForm {
   explicit TSDIAppForm(const QStringList& arguments = {}, QWidget* parent = nullptr);
   ~TSDIAppForm() override;
 
-  void recalculate(int trigger) override;
-  const RcomboState& state() const { return state_; }
+  void recalculate(Trigger trigger) override;
   TRCDlg* rcDialog() const { return rcDlg_; }
 
-  // The keys of "rcombo.ini"; false after a failed write (a message was shown)
-  // or when the file could not be read at start (it is then left alone).
-  bool writeSettings();
-
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  // Typing Xs or Xp may first ask which element follows.
+  void beforeTyped(const Row& row) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -63,9 +59,6 @@ class TSDIAppForm : public ui::TSDIAppForm {
                          const QString& unit, const QString& hint = {});
   QLineEdit* addOutputField(QWidget* parent, const QString& name);
 
-  void readSettings();
-  void typed(Input input);
-  void spin(Input input, SpinDirection direction);
   void pageShown(int index);
   void chooseType(ElementType type);
   void chooseSeries(int element, engine::ESeries series);
@@ -75,10 +68,6 @@ class TSDIAppForm : public ui::TSDIAppForm {
   void showOutputs(const Outputs& out);
   QLineEdit* edit(Input input) const { return edits_[static_cast<std::size_t>(input)]; }
 
-  RcomboState state_;
-  engine::IniFile ini_;
-  bool iniUnreadable_ = false;
-  double scratch_ = 0;  // the frame's own binding of the edits; the core reads the text
   bool fillingGrid_ = false;
 
   TRCDlg* rcDlg_ = nullptr;

@@ -9,7 +9,6 @@ using engine::Complex;
 
 namespace {
 
-double Clamp(double x, Range range) { return engine::ClampD(x, range.lo, range.hi); }
 
 // The stepping rule works on magnitudes; a negative real or imaginary part is
 // stepped as its mirror image, so the up button always raises the value.

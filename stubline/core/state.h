@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/complex.h"
+#include "engine/range.h"
 
 namespace stubline {
 
@@ -33,10 +34,7 @@ struct State {
   bool rLikeZ = true;  // the "r + Z" box: reflections shown in the same form as impedances
 };
 
-struct Range {
-  double lo;
-  double hi;
-};
+using engine::Range;
 
 // Ranges of typed (and stepped) values.
 inline constexpr Range kZoRange{1e-6, 1e6};

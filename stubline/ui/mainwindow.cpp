@@ -17,18 +17,10 @@
 #include "stubline/ui/pictures.h"
 #include "stubline/ui/zgendlg.h"
 #include "ui/launcher.h"
-#include "ui/spinbutton.h"
 
 namespace stubline {
 
 namespace {
-
-// Typed text reaches recalculate() as this base plus the input's index; the
-// core reads and clamps the text, so the Za fields follow the display mode.
-constexpr int kTypedBase = 100;
-
-int Code(Trigger t) { return static_cast<int>(t); }
-int TypedCode(Input input) { return kTypedBase + static_cast<int>(input); }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -65,7 +57,7 @@ ui::AppInfo AppInformation() {
   return info;
 }
 
-TSDIAppForm::TSDIAppForm(QWidget* parent) : ui::TSDIAppForm(AppInformation(), parent) {
+TSDIAppForm::TSDIAppForm(QWidget* parent) : InputForm(AppInformation(), kInputs, parent) {
   setWindowIcon(ProgramIcon());
   setHint(okButton(), QStringLiteral("For the calculation of r, SWR, etc."));
   zgenDlg_ = new TZgenDlg(this, state_);
@@ -81,7 +73,6 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : ui::TSDIAppForm(AppInformation(), pa
   buildOptionsMenu();
   applyCaptions(InitialCaptions());
 
-  bindIniKeys();
   bindSweepFactor(&state_.sweep, 1.02);
   startUp();
 }
@@ -107,26 +98,10 @@ QLabel* TSDIAppForm::heading(QWidget* block, int row, const QString& objectName,
   return label;
 }
 
-void TSDIAppForm::addInputRow(QWidget* block, int row, Input input, const QString& name, const QString& caption,
+void TSDIAppForm::addInputRow(QWidget* block, int row, Input input, const char* name, const QString& caption,
                               const QString& unit, const QString& spinHint) {
-  ui::InputSpec rowSpec;
-  rowSpec.name = name;
-  rowSpec.caption = caption;
-  rowSpec.unit = unit;
-  rowSpec.value = &typedSink_;
-  rowSpec.trigger = TypedCode(input);
-  QLineEdit* edit = addInput(block, std::move(rowSpec), row);
-  inputs_[static_cast<std::size_t>(input)] = edit;
-  if (spinHint.isEmpty()) return;
-  // Own spin buttons: the core steps the value with the mode's rule and range.
-  auto* spinButton = new ui::TSpinButton(block);
-  spinButton->setObjectName(QStringLiteral("SpinButton") + name);
-  setHint(spinButton, spinHint);
-  setHint(spinButton->upButton(), spinHint);
-  setHint(spinButton->downButton(), spinHint);
-  grid(block)->addWidget(spinButton, row, 3);
-  connect(spinButton, &ui::TSpinButton::upClicked, this, [this, input] { spin(input, true); });
-  connect(spinButton, &ui::TSpinButton::downClicked, this, [this, input] { spin(input, false); });
+  inputs_[static_cast<std::size_t>(input)] =
+      addInput(block, name, {.caption = caption, .unit = unit, .spinHint = spinHint}, row);
 }
 
 QLineEdit* TSDIAppForm::addOutputRow(QWidget* block, int row, const QString& name, const QString& caption,
@@ -254,23 +229,6 @@ void TSDIAppForm::buildOptionsMenu() {
   connect(cartesianItem_, &QAction::triggered, this, [this] { setDisplayMode(false); });
 }
 
-void TSDIAppForm::bindIniKeys() {
-  // The frame reads into and writes from these copies (Sweep directly); Za
-  // and Ze go in as magnitude and phase whatever the display mode.
-  for (std::size_t i = 0; i < kIniKeys.size(); ++i) {
-    const IniKey& k = kIniKeys[i];
-    iniValues_[i] = IniValue(state_, k.key);
-    double* value = k.key == "Sweep" ? &state_.sweep : &iniValues_[i];
-    bindIni(QString::fromUtf8(k.key.data(), static_cast<int>(k.key.size())), value, k.range.lo, k.range.hi);
-  }
-}
-
-void TSDIAppForm::spin(Input input, bool up) {
-  const Trigger t = ApplySpin(state_, input, up);
-  showText(field(input), InputText(state_, input));
-  recalculate(Code(t));
-}
-
 void TSDIAppForm::setDisplayMode(bool polar) {
   SetDisplayMode(state_, polar);
   polarButton_->setChecked(polar);
@@ -278,7 +236,7 @@ void TSDIAppForm::setDisplayMode(bool polar) {
   polarItem_->setChecked(polar);
   cartesianItem_->setChecked(!polar);
   applyCaptions(CaptionsFor(polar, state_.rLikeZ));
-  recalculate(Code(Trigger::Refresh));
+  recalculate(Trigger::Refresh);
 }
 
 void TSDIAppForm::setReflectionsLikeImpedances(bool on) {
@@ -289,7 +247,7 @@ void TSDIAppForm::setReflectionsLikeImpedances(bool on) {
 
 void TSDIAppForm::editGenerator() {
   zgenDlg_->exec();
-  recalculate(Code(Trigger::Refresh));
+  recalculate(Trigger::Refresh);
 }
 
 void TSDIAppForm::applyCaptions(const Captions& c) {
@@ -312,21 +270,7 @@ void TSDIAppForm::showElement(const QString& name, const ElementText& e, const c
   if (auto* unit = findChild<QLabel*>(name + QStringLiteral("Einheit"))) unit->setText(Q(e.unit));
 }
 
-void TSDIAppForm::recalculate(int code) {
-  Trigger t = Trigger::Refresh;
-  if (code >= kTypedBase) {
-    const auto input = static_cast<Input>(code - kTypedBase);
-    t = ApplyTyped(state_, input, field(input)->text().toStdString());
-  } else {
-    t = static_cast<Trigger>(code);
-  }
-  if (iniPending_) {
-    // The frame has just read the ini file into the copies.
-    for (std::size_t i = 0; i < kIniKeys.size(); ++i)
-      if (kIniKeys[i].key != "Sweep") SetIniValue(state_, kIniKeys[i].key, iniValues_[i]);
-    iniPending_ = false;
-  }
-
+void TSDIAppForm::recalculate(Trigger t) {
   const Results r = stubline::recalculate(state_, t);
   const Texts x = FormatResults(state_, r, t);
   for (const auto& [input, text] : x.writeBack) showText(field(input), text);
@@ -355,9 +299,6 @@ void TSDIAppForm::recalculate(int code) {
   }
   setHint(swrCaption_, Q(x.swrHint));
   setHint(findChild<QLineEdit*>(QStringLiteral("SWRAusgabe")), Q(x.swrHint));
-
-  for (std::size_t i = 0; i < kIniKeys.size(); ++i)
-    if (kIniKeys[i].key != "Sweep") iniValues_[i] = IniValue(state_, kIniKeys[i].key);
 }
 
 }  // namespace stubline

@@ -4,10 +4,10 @@
 #include <array>
 
 #include "stubline/core/captions.h"
+#include "stubline/core/inputs.h"
 #include "stubline/core/linetransform.h"
-#include "stubline/core/settings.h"
 #include "stubline/core/state.h"
-#include "ui/sdiappform.h"
+#include "ui/inputform.h"
 
 class QAction;
 class QCheckBox;
@@ -21,14 +21,13 @@ class TZgenDlg;
 
 ui::AppInfo AppInformation();
 
-class TSDIAppForm : public ui::TSDIAppForm {
+class TSDIAppForm : public ui::InputForm<State, Trigger> {
   Q_OBJECT
 
  public:
   explicit TSDIAppForm(QWidget* parent = nullptr);
 
-  void recalculate(int trigger) override;
-  const State& state() const { return state_; }
+  void recalculate(Trigger trigger) override;
 
   // "Polar"/"Cartesian" (radio buttons and menu items) and the "r + Z" box.
   void setDisplayMode(bool polar);
@@ -44,22 +43,16 @@ class TSDIAppForm : public ui::TSDIAppForm {
   void buildEquivalentCircuit(QWidget* block, int row);
   void buildTypeRow(QWidget* block, int row);
   void buildOptionsMenu();
-  void bindIniKeys();
-  void addInputRow(QWidget* block, int row, Input input, const QString& name, const QString& caption,
+  void addInputRow(QWidget* block, int row, Input input, const char* name, const QString& caption,
                    const QString& unit, const QString& spinHint);
   QLineEdit* addOutputRow(QWidget* block, int row, const QString& name, const QString& caption,
                           const QString& unit, const QString& hint = {});
   QLabel* heading(QWidget* block, int row, const QString& objectName, const QString& text);
-  void spin(Input input, bool up);
   void applyCaptions(const Captions& captions);
   void showElement(const QString& name, const ElementText& element, const char* where);
   QLineEdit* field(Input input) const { return inputs_[static_cast<std::size_t>(input)]; }
 
-  State state_;
   std::array<QLineEdit*, 7> inputs_{};
-  double typedSink_ = 0;  // the frame's own parse of a typed text; the core reads the text itself
-  std::array<double, kIniKeys.size()> iniValues_{};
-  bool iniPending_ = true;
 
   QLabel* piLabel_ = nullptr;
   QLabel* swrCaption_ = nullptr;
