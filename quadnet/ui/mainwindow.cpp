@@ -231,7 +231,7 @@ QWidget* TSDIAppForm::buildSetBox(QWidget* parent, ParamSet set, const QString& 
     if (withReadout) {
       w.readout = new QLabel(right);
       w.readout->setObjectName(Name(b) + QStringLiteral("Anzeige"));
-      ReserveWidth(w.readout, {QStringLiteral("= -888.88dB"), QStringLiteral("= 888.88MOhms")});
+      ReserveWidth(w.readout, {QStringLiteral("= -888.88dB"), QStringLiteral("= 888.88E+888Ohms")});
       grid(right)->addWidget(w.readout, grid(right)->rowCount() - 1, 4);
     }
   }
@@ -469,7 +469,7 @@ void TSDIAppForm::buildEquivalentCircuitPage() {
   g->addWidget(seriesBox_, row, 0);
   zlApproximationLabel_ = new QLabel(page);
   zlApproximationLabel_->setObjectName(QStringLiteral("ZLLabel"));
-  ReserveWidth(zlApproximationLabel_, {QStringLiteral("|ZL| ca. 888.8MOhms")});
+  ReserveWidth(zlApproximationLabel_, {QStringLiteral("|ZL| ca. 888.8E+888Ohms")});
   g->addWidget(zlApproximationLabel_, row, 1, 1, 5);
 }
 
@@ -526,7 +526,7 @@ void TSDIAppForm::buildUnilateralPage() {
   outputRow(page, QStringLiteral("u"), QStringLiteral("Unilateral Figure of Merit u"), {});
   uVerdictLabel_ = new QLabel(page);
   uVerdictLabel_->setObjectName(QStringLiteral("UnilateralLabel"));
-  ReserveWidth(uVerdictLabel_, {QStringLiteral("=> 88.88< Gt/Gtu < 888.88 (Fehler < 88.88dB)")});
+  ReserveWidth(uVerdictLabel_, {QStringLiteral("=> 0.25< Gt/Gtu < 88888888888888888.00 (Fehler < 888.88dB)")});
   g->addWidget(uVerdictLabel_, g->rowCount(), 0, 1, 6);
 }
 
@@ -536,7 +536,7 @@ void TSDIAppForm::buildSetPage(ParamSet set, const QString& caption) {
   int row = 0;
   if (set == ParamSet::A) {
     imageLabel_ = Bold(page, QStringLiteral("ImageLabel"), {});
-    ReserveWidth(imageLabel_, {QStringLiteral("Approximation : |ZL|=888.88MOhms, Damping=-8888.8dB")});
+    ReserveWidth(imageLabel_, {QStringLiteral("Approximation : |ZL|=888.88E+888Ohms, Damping=-8.8E+888dB")});
     g->addWidget(imageLabel_, row++, 0, 1, 6);
   }
   const QString title = set == ParamSet::Tee ? QStringLiteral("T Element Form")
@@ -574,7 +574,7 @@ void TSDIAppForm::buildSmithChartPage() {
   gpChartLabel_ = new QLabel(page);
   gpChartLabel_->setObjectName(QStringLiteral("GpChartLabel"));
   gpChartLabel_->setEnabled(false);
-  ReserveWidth(gpChartLabel_, {QStringLiteral("For Gp=888888.88 (equal to -888.88dB)")});
+  ReserveWidth(gpChartLabel_, {QStringLiteral("For Gp=8888888888888.88 (equal to -888.88dB)")});
   g->addWidget(gpChartLabel_, row++, 1);
   auto* noise = new QPushButton(QStringLiteral("Noise Circles"), page);
   noise->setObjectName(QStringLiteral("RauschBtn"));
