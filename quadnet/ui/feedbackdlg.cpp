@@ -71,7 +71,7 @@ TGKDlg::TGKDlg(QWidget* parent) : QDialog(parent) {
       auto* readout = new QLabel(this);
       readout->setObjectName(i == 2 ? QStringLiteral("YpLabel") : QStringLiteral("ZsLabel"));
       // Room for the longest polar text, so the dialog never grows.
-      readout->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("equivalent to Z=888.88M∠-188.88°Ohm")));
+      readout->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("equivalent to Z=888.88E+888Ohm·exp(j-188.8°)")));
       grid->addWidget(readout, row++, 0, 1, 3);
       (i == 2 ? yp_ : zs_) = readout;
     }

@@ -4,6 +4,7 @@
 // (engine/twoport_reference.h) and textbook connections, not from the core.
 #include "quadnet/ui/mainwindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -88,6 +89,13 @@ class Answerer {
   QString button_;
   QTimer timer_;
 };
+
+// A radio button or check box is hit on its indicator, at its left end.
+void Tick(QWidget& w, const char* name) {
+  auto* button = w.findChild<QAbstractButton*>(QString::fromLatin1(name));
+  ASSERT_NE(button, nullptr) << name;
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+}
 
 double Number(QWidget& w, const char* name) { return engine::EngParse(Shown(w, name).toStdString()); }
 
@@ -180,13 +188,13 @@ TEST(QuadnetWindow, FeedbackOnAndOffThroughItsDialog) {
   Click(w, "GegenkopplungBtn");
   auto* box = w.findChild<QCheckBox*>(QStringLiteral("GegenkopplungCheck"));
   const QString before = Shown(w, "Y11aEingabe");
-  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+  Tick(w, "GegenkopplungCheck");
   ASSERT_TRUE(box->isChecked());
   EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("GegenkopplungBtn"))->isEnabled());
   // A shunt admittance between the ports adds to Y: (+Yp −Yp; −Yp +Yp).
   const C yp = 1e-3;
   ExpectShown(ShownMatrix(w, "Y"), {y[0] + yp, y[1] - yp, y[2] - yp, y[3] + yp}, "Y with feedback");
-  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+  Tick(w, "GegenkopplungCheck");
   EXPECT_FALSE(box->isChecked());
   EXPECT_EQ(Shown(w, "Y11aEingabe"), before);
   ExpectShown(ShownMatrix(w, "S"), DefaultS(), "S after feedback off");
@@ -213,9 +221,10 @@ TEST(QuadnetWindow, CloseAndReopenRestoresTheBareDeviceExactly) {
     Window w;
     Answerer answer;
     Type(w, "AEingabe", "3");
-    QCheckBox* box = w.findChild<QCheckBox*>(QStringLiteral("GegenkopplungCheck"));
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
-    Click(w, "BasisBtn");
+    Tick(w, "GegenkopplungCheck");
+    Tick(w, "BasisBtn");
+    ASSERT_EQ(w.state().stage, quadnet::Stage::CommonBase);
+    ASSERT_TRUE(w.state().feedbackOn);
     ASSERT_GT(std::abs(engine::reference::ToStd(w.state().two.S.S21) - Polar(10, 170)), 0.1);
     w.close();
   }
@@ -316,7 +325,8 @@ TEST(QuadnetWindow, EveryFieldShowsItsWholeTextForExtremeInputs) {
   const QSize size = w.size();
   const std::vector<const char*> extremes = {"1e400", "-1e400", "0", "1", "1e-400", "7.77777777", "-0.001", "0.99999"};
   for (const char* display : {"PolarBtn", "KartesischBtn"}) {
-    Click(w, display);
+    Tick(w, display);
+    ASSERT_EQ(w.state().polar, std::string(display) == "PolarBtn");
     for (const std::string& c : fieldfit::CutFieldsUnderTyping(w, extremes)) ADD_FAILURE() << display << ": " << c;
     Click(w, "OKBtn");
     for (const std::string& c : fieldfit::CutFieldsOnEveryPage(w)) ADD_FAILURE() << display << " after OK: " << c;
@@ -340,7 +350,7 @@ TEST(QuadnetWindow, Screenshots) {
     QApplication::processEvents();
     w.grab().save(dir.filePath(QStringLiteral("page%1.png").arg(page)));
   }
-  Click(w, "KartesischBtn");
+  Tick(w, "KartesischBtn");
   w.setCurrentPage(static_cast<int>(quadnet::Page::EquivalentCircuit));
   QApplication::processEvents();
   w.grab().save(dir.filePath(QStringLiteral("cartesian.png")));
