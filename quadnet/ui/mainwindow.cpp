@@ -792,8 +792,11 @@ void TSDIAppForm::editFile() {
   const QString start = settings_.sparFile == kNoFile ? QString() : Text(settings_.sparFile);
   const QString path = chooser_(QStringLiteral("Edit S-Parameters"), start, false);
   if (path.isEmpty()) return;
+  // The file edited becomes the one the other file commands use.
   settings_.sparFile = path.toStdString();
-  history_->add(path);
+  fileExists_ = QFileInfo::exists(path);
+  if (fileExists_) history_->add(path);
+  showFileStatus();
   ui::StartDesktopTool(this, QStringLiteral("notepad.exe"), {path});
 }
 

@@ -319,6 +319,21 @@ TEST(QuadnetWindow, PowerMatchSetsTheTerminationsForMaximumGain) {
   EXPECT_TRUE(answer.messages.first().startsWith(QStringLiteral("Two-port not stable.")));
 }
 
+TEST(QuadnetWindow, BothGainCirclePagesShareTheDesiredGain) {
+  Window w;
+  w.setCurrentPage(static_cast<int>(quadnet::Page::GainCircles1));
+  Spin(w, "SpinButtonGp1", true);
+  EXPECT_EQ(Shown(w, "Gp1Eingabe"), QStringLiteral("10.100"));  // ×1.01
+  w.setCurrentPage(static_cast<int>(quadnet::Page::GainCircles2));
+  EXPECT_EQ(Shown(w, "Gp2Eingabe"), QStringLiteral("10.100"));
+  EXPECT_EQ(Shown(w, "GpdB2Ausgabe"), QStringLiteral("10.04"));
+  // Above the available gain the circle would not exist: held at 0.999·MAG.
+  Type(w, "Gp2Eingabe", "1e9");
+  w.setCurrentPage(static_cast<int>(quadnet::Page::GainCircles1));
+  EXPECT_NEAR(Number(w, "Gp1Eingabe"), 0.999 * Number(w, "Max1Ausgabe"), 0.01);
+  EXPECT_EQ(Caption(w, "Max1Label"), QStringLiteral("Maximum Available Gain MAG"));
+}
+
 TEST(QuadnetWindow, EveryFieldShowsItsWholeTextForExtremeInputs) {
   Window w;
   QApplication::processEvents();
