@@ -551,10 +551,9 @@ void TSDIAppForm::buildSmithChartPage() {
   auto* chart = new QFrame(page);
   chart->setObjectName(QStringLiteral("SmithChart"));
   chart->setFrameShape(QFrame::StyledPanel);
-  chart->setFixedSize(180, 180);
+  chart->setMinimumSize(180, 180);
   chart->setEnabled(false);
   setHint(chart, QStringLiteral("Smith chart of the two-port") + QString::fromLatin1(kDisabledHint));
-  g->addWidget(chart, 0, 0, 6, 1);
   const struct {
     const char* name;
     const char* caption;
@@ -576,12 +575,37 @@ void TSDIAppForm::buildSmithChartPage() {
   gpChartLabel_->setEnabled(false);
   ReserveWidth(gpChartLabel_, {QStringLiteral("For Gp=8888888888888.88 (equal to -888.88dB)")});
   g->addWidget(gpChartLabel_, row++, 1);
+  const struct {
+    const char* name;
+    const char* caption;
+    const char* hint;
+  } spins[] = {{"SpinButtonGpChart", "Gain", "Increasing and decreasing gain"},
+               {"SpinButtonPunkt", "Point", "Move point"}};
+  for (const auto& sp : spins) {
+    auto* line = new QHBoxLayout;
+    auto* spin = new ui::TSpinButton(page);
+    spin->setObjectName(QString::fromLatin1(sp.name));
+    spin->setEnabled(false);
+    const QString hint = QString::fromLatin1(sp.hint) + QString::fromLatin1(kDisabledHint);
+    for (QWidget* w : {static_cast<QWidget*>(spin), static_cast<QWidget*>(spin->upButton()),
+                       static_cast<QWidget*>(spin->downButton())}) {
+      setHint(w, hint);
+    }
+    auto* caption = new QLabel(QString::fromLatin1(sp.caption), page);
+    caption->setEnabled(false);
+    line->setSpacing(6);
+    line->addWidget(spin);
+    line->addWidget(caption);
+    line->addStretch();
+    g->addLayout(line, row++, 1);
+  }
   auto* noise = new QPushButton(QStringLiteral("Noise Circles"), page);
   noise->setObjectName(QStringLiteral("RauschBtn"));
   noise->setAutoDefault(false);
   noise->setEnabled(false);
   setHint(noise, QStringLiteral("Noise circles with the noise calculations") + QString::fromLatin1(kDisabledHint));
   g->addWidget(noise, row++, 1, Qt::AlignLeft);
+  g->addWidget(chart, 0, 0, row, 1);
 }
 
 void TSDIAppForm::buildMenus() {
