@@ -264,6 +264,19 @@ TEST(QuadnetWindow, OpeningATouchstoneFileAtAChosenRow) {
   ExpectShown(ShownMatrix(w, "S"), {Polar(0.52, -170), Polar(0.075, 48), Polar(3.1, 65), Polar(0.38, -70)}, "row 3");
 }
 
+TEST(QuadnetWindow, AFilePointIsShownWithTheAreaFactor) {
+  Window w;
+  Type(w, "AEingabe", "2");
+  w.setFileChooser([](const QString&, const QString&, bool) { return kFixture; });
+  Answerer answer;
+  Trigger(w, "SParameterLaden1");
+  ASSERT_EQ(w.fileRow(), 1);
+  // The file holds the bare device; twice its area doubles Y.
+  const M s = {Polar(0.6, -120), Polar(0.04, 40), Polar(8, 100), Polar(0.5, -40)};
+  ExpectShown(ShownMatrix(w, "Y"), engine::reference::Scale(engine::reference::YFromS(s, 50), 2), "Y at area 2");
+  EXPECT_EQ(Number(w, "AEingabe"), 2);
+}
+
 TEST(QuadnetWindow, CommandLineNamesFileAndRow) {
   Answerer answer;
   {
