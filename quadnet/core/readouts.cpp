@@ -6,6 +6,7 @@
 #include "engine/numeric.h"
 #include "engine/twoportterminations.h"
 #include "engine/valuetext.h"
+#include "quadnet/core/device.h"
 #include "quadnet/core/matrixform.h"
 
 namespace quadnet {
@@ -213,6 +214,12 @@ std::string UnilateralVerdict(double u) {
 std::optional<double> Reciprocal(double x) {
   if (x == 0 || !std::isfinite(1 / x)) return std::nullopt;
   return 1 / x;
+}
+
+FeedbackTexts FormatFeedback(const FeedbackElements& e, double omega) {
+  const FeedbackQuantities q = FeedbackAt(e, omega);
+  return {"equivalent to Y=" + engine::CText(FromCplx(q.Yp), 2, "S", engine::ComplexTextForm::Polar),
+          "equivalent to Z=" + engine::CText(FromCplx(q.Zs), 2, "Ohm", engine::ComplexTextForm::Polar)};
 }
 
 Texts FormatResults(const State& st, bool seriesCircuit) {

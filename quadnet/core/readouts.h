@@ -103,6 +103,13 @@ struct Texts {
   std::string zGenMagnitude, zGenPhase, zLoadMagnitude, zLoadPhase;
 };
 
+// The feedback dialog's read-outs for elements not yet taken: "equivalent to
+// Y=…S" and "equivalent to Z=…Ohm" at omega (rad/s).
+struct FeedbackTexts {
+  std::string y, z;
+};
+FeedbackTexts FormatFeedback(const FeedbackElements& e, double omega);
+
 // seriesCircuit: the equivalent-circuit page shows the series form.
 Texts FormatResults(const State& st, bool seriesCircuit);
 

@@ -169,4 +169,10 @@ void SetBareS(State& st, const engine::ScatterParams& s) {
   Recalculate(st, ChangeKind::Rebuild);
 }
 
+void SetFilePoint(State& st, double f, const engine::ScatterParams& s, double fileZ0) {
+  st.f = engine::ClampD(f, kFrequencyRange.lo, kFrequencyRange.hi);
+  st.bareY = engine::YFromS(ToMatrix2(s), fileZ0);
+  Recalculate(st, ChangeKind::Rebuild);
+}
+
 }  // namespace quadnet

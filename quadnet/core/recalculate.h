@@ -42,5 +42,8 @@ engine::ScatterParams BareS(const State& st);
 // Takes S (against Z0) as the bare device and shows it with the current
 // area factor, feedback and connection.
 void SetBareS(State& st, const engine::ScatterParams& s);
+// A point of an S-parameter file: the bare device at frequency f (Hz) given
+// against the file's reference fileZ0 (ohm), re-referred to Z0.
+void SetFilePoint(State& st, double f, const engine::ScatterParams& s, double fileZ0);
 
 }  // namespace quadnet

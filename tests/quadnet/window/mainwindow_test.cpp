@@ -1,0 +1,390 @@
+// The two-port calculator's window, driven as a person would: type, click,
+// read. Each test process has a fresh configuration folder (qt_test_main).
+// Expected values come from the reference two-port formulas of the tests
+// (engine/twoport_reference.h) and textbook connections, not from the core.
+#include "quadnet/ui/mainwindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+#include <complex>
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+
+#include <gtest/gtest.h>
+
+#include "engine/twoport_reference.h"
+#include "engine/valuetext.h"
+#include "quadnet/ui/feedbackdlg.h"
+#include "support/fieldfit.h"
+#include "support/windowdriver.h"
+#include "ui/historylist.h"
+#include "ui/spardialog.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace {
+
+using namespace windowdriver;
+using engine::reference::C;
+using engine::reference::M;
+using engine::reference::Polar;
+
+const QString kFixture = QStringLiteral(QUADNET_TEST_DATA "/amp.s2p");
+
+// Shown as a person sees it, so that clicks land on laid-out controls.
+class Window : public quadnet::TSDIAppForm {
+ public:
+  explicit Window(const QStringList& arguments = {}) : quadnet::TSDIAppForm(arguments) {
+    if (startFailed()) return;
+    show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(this));
+  }
+};
+
+// Answers the modal dialogs that open while it lives: message boxes with the
+// named button (or OK), the reading dialog and the feedback dialog through
+// what `reading` and `feedback` type into them, then OK. Texts are kept.
+class Answerer {
+ public:
+  explicit Answerer(QString button = {}) : button_(std::move(button)) {
+    timer_.setInterval(0);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        messages << box->text();
+        auto* chosen = button_.isEmpty() ? nullptr : box->findChild<QPushButton*>(button_);
+        if (chosen) chosen->click();
+        else box->accept();
+      } else if (auto* dialog = qobject_cast<ui::TfnEingabeDlg*>(modal)) {
+        if (reading) reading(*dialog);
+        dialog->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+      } else if (auto* dialog = qobject_cast<quadnet::TGKDlg*>(modal)) {
+        if (feedback) feedback(*dialog);
+        dialog->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+      }
+    });
+    timer_.start();
+  }
+  QStringList messages;
+  std::function<void(QWidget&)> reading;
+  std::function<void(QWidget&)> feedback;
+
+ private:
+  QString button_;
+  QTimer timer_;
+};
+
+// A radio button or check box is hit on its indicator, at its left end.
+void Tick(QWidget& w, const char* name) {
+  auto* button = w.findChild<QAbstractButton*>(QString::fromLatin1(name));
+  ASSERT_NE(button, nullptr) << name;
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+}
+
+double Number(QWidget& w, const char* name) { return engine::EngParse(Shown(w, name).toStdString()); }
+
+// An element as the window shows it in polar display.
+C ShownPolar(QWidget& w, const std::string& stem) {
+  const std::string a = stem + "aEingabe", b = stem + "bEingabe";
+  return Polar(Number(w, a.c_str()), Number(w, b.c_str()));
+}
+
+// The four shown elements of a matrix set, in the order 11, 12, 21, 22.
+M ShownMatrix(QWidget& w, const char* set) {
+  const std::string s(set);
+  return {ShownPolar(w, s + "11"), ShownPolar(w, s + "12"), ShownPolar(w, s + "21"), ShownPolar(w, s + "22")};
+}
+
+// Every element within the display's four significant digits; `absolute`
+// for magnitudes shown with three decimals and no prefix (S11, A11, ...).
+void ExpectShown(const M& shown, const M& expected, const char* what, double absolute = 0) {
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(std::abs(shown[i] - expected[i]), 0, 2e-3 * std::abs(expected[i]) + absolute + 1e-15) << what << " element " << i
+                                                                                        << ": " << shown[i] << " vs "
+                                                                                        << expected[i];
+  }
+}
+
+M DefaultS() { return {Polar(0.1, -10), Polar(0.001, 85), Polar(10, 170), Polar(0.8, -10)}; }
+
+TEST(QuadnetWindow, TypingIntoAnSFieldRefreshesEveryOtherSet) {
+  Window w;
+  Type(w, "S21aEingabe", "5");
+  EXPECT_EQ(Shown(w, "S21aEingabe"), QStringLiteral("5"));  // the field typed into keeps the user's text
+  M s = DefaultS();
+  s[2] = Polar(5, 170);
+  const M y = engine::reference::YFromS(s, 50);
+  ExpectShown(ShownMatrix(w, "Y"), y, "Y");
+  ExpectShown(ShownMatrix(w, "Z"), engine::reference::Inverse(y), "Z");
+  ExpectShown(ShownMatrix(w, "A"), engine::reference::ChainFromS(s, 50), "A", 6e-4);
+  // H from Y: H11 = 1/Y11, H12 = −Y12/Y11, H21 = Y21/Y11, H22 = ΔY/Y11.
+  const C det = y[0] * y[3] - y[1] * y[2];
+  ExpectShown(ShownMatrix(w, "H"), {1.0 / y[0], -y[1] / y[0], y[2] / y[0], det / y[0]}, "H");
+  // Pi: the bridging branch is −Y12, the source Y21 − Y12.
+  EXPECT_NEAR(std::abs(ShownPolar(w, "PiYr") - (-y[1])), 0, 2e-3 * std::abs(y[1]));
+  EXPECT_NEAR(std::abs(ShownPolar(w, "PiYm") - (y[2] - y[1])), 0, 2e-3 * std::abs(y[2]));
+  // The gain read-out follows: MSG = |S21|/|S12| = 5000.
+  EXPECT_EQ(Shown(w, "MSGAusgabe"), QStringLiteral("5.00k"));
+  EXPECT_EQ(Shown(w, "MSGdBAusgabe"), QStringLiteral("36.99"));
+}
+
+TEST(QuadnetWindow, ReferenceQuestionAnsweredOtherKeepsSAndChangesTheTwoPort) {
+  Window w;
+  const QString s21 = Shown(w, "S21aEingabe");
+  Answerer answer(QStringLiteral("AndereBtn"));
+  Type(w, "Z0Eingabe", "75");  // two keystrokes, one question
+  ASSERT_EQ(answer.messages.size(), 1);
+  EXPECT_EQ(answer.messages.first(), QStringLiteral("Should the S-parameters or the other ones be recalculated ?"));
+  EXPECT_EQ(Shown(w, "S21aEingabe"), s21);
+  ExpectShown(ShownMatrix(w, "S"), DefaultS(), "S");
+  ExpectShown(ShownMatrix(w, "Y"), engine::reference::YFromS(DefaultS(), 75), "Y at 75 Ω");
+  // Any other edit clears the answer: the next Z0 change asks again.
+  Type(w, "S11aEingabe", "0.2");
+  Type(w, "Z0Eingabe", "60");
+  EXPECT_EQ(answer.messages.size(), 2);
+}
+
+TEST(QuadnetWindow, ReferenceQuestionAnsweredSParametersKeepsTheTwoPort) {
+  Window w;
+  const M y = engine::reference::YFromS(DefaultS(), 50);
+  Answerer answer(QStringLiteral("SParameterBtn"));
+  Type(w, "Z0Eingabe", "75");
+  ASSERT_EQ(answer.messages.size(), 1);
+  ExpectShown(ShownMatrix(w, "Y"), y, "Y");
+  ExpectShown(ShownMatrix(w, "S"), engine::reference::SFromY(y, 75), "S at 75 Ω");
+}
+
+TEST(QuadnetWindow, FeedbackOnAndOffThroughItsDialog) {
+  Window w;
+  const M y = ShownMatrix(w, "Y");
+  Answerer answer;
+  // A 1 kΩ bridging resistor (the series branch's L and C vanish at 1 GHz)
+  // and a common lead shorted by 1 nΩ.
+  answer.feedback = [](QWidget& d) {
+    for (const auto& [name, text] : {std::pair{"RsEingabe", "1k"}, std::pair{"LsEingabe", "1p"},
+                                     std::pair{"CsEingabe", "1k"}, std::pair{"RpEingabe", "1n"}}) {
+      auto* e = d.findChild<QLineEdit*>(QString::fromLatin1(name));
+      e->setFocus();
+      e->selectAll();
+      QTest::keyClicks(e, QString::fromLatin1(text));
+    }
+  };
+  Click(w, "GegenkopplungBtn");
+  auto* box = w.findChild<QCheckBox*>(QStringLiteral("GegenkopplungCheck"));
+  const QString before = Shown(w, "Y11aEingabe");
+  Tick(w, "GegenkopplungCheck");
+  ASSERT_TRUE(box->isChecked());
+  EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("GegenkopplungBtn"))->isEnabled());
+  // A shunt admittance between the ports adds to Y: (+Yp −Yp; −Yp +Yp).
+  const C yp = 1e-3;
+  ExpectShown(ShownMatrix(w, "Y"), {y[0] + yp, y[1] - yp, y[2] - yp, y[3] + yp}, "Y with feedback");
+  Tick(w, "GegenkopplungCheck");
+  EXPECT_FALSE(box->isChecked());
+  EXPECT_EQ(Shown(w, "Y11aEingabe"), before);
+  ExpectShown(ShownMatrix(w, "S"), DefaultS(), "S after feedback off");
+  EXPECT_NEAR(std::abs(engine::reference::ToStd(w.state().two.S.S21) - Polar(10, 170)), 0, 1e-12);
+}
+
+TEST(QuadnetWindow, AreaFactorScalesY) {
+  Window w;
+  const M y = ShownMatrix(w, "Y");
+  Type(w, "AEingabe", "2");
+  EXPECT_EQ(Shown(w, "AEingabe"), QStringLiteral("2"));
+  ExpectShown(ShownMatrix(w, "Y"), engine::reference::Scale(y, 2), "Y at area 2");
+  Spin(w, "SpinButtonA", true);
+  EXPECT_EQ(Number(w, "AEingabe"), 4);
+  ExpectShown(ShownMatrix(w, "Y"), engine::reference::Scale(y, 4), "Y at area 4");
+}
+
+TEST(QuadnetWindow, CloseAndReopenRestoresTheBareDeviceExactly) {
+  const engine::ScatterParams start = [] {
+    Window w;
+    return w.state().two.S;
+  }();
+  {
+    Window w;
+    Answerer answer;
+    Type(w, "AEingabe", "3");
+    Tick(w, "GegenkopplungCheck");
+    Tick(w, "BasisBtn");
+    ASSERT_EQ(w.state().stage, quadnet::Stage::CommonBase);
+    ASSERT_TRUE(w.state().feedbackOn);
+    ASSERT_GT(std::abs(engine::reference::ToStd(w.state().two.S.S21) - Polar(10, 170)), 0.1);
+    w.close();
+  }
+  Window w;
+  const auto near = [](engine::Complex a, engine::Complex b) {
+    return std::abs(engine::reference::ToStd(a) - engine::reference::ToStd(b));
+  };
+  EXPECT_LT(near(w.state().two.S.S11, start.S11), 1e-12);
+  EXPECT_LT(near(w.state().two.S.S21, start.S21), 1e-12);
+  EXPECT_LT(near(w.state().two.S.S12, start.S12), 1e-12);
+  EXPECT_LT(near(w.state().two.S.S22, start.S22), 1e-12);
+  EXPECT_EQ(w.state().area, 1);
+  EXPECT_FALSE(w.state().feedbackOn);
+  EXPECT_TRUE(w.findChild<QRadioButton*>(QStringLiteral("EmitterBtn"))->isChecked());
+  EXPECT_EQ(Shown(w, "S21aEingabe"), QStringLiteral("10.0000"));
+}
+
+TEST(QuadnetWindow, OpeningATouchstoneFileAtAChosenRow) {
+  Window w;
+  w.setFileChooser([](const QString&, const QString&, bool) { return kFixture; });
+  Answerer answer;
+  answer.reading = [](QWidget& d) {
+    auto* row = d.findChild<QLineEdit*>(QStringLiteral("ZeileEingabe"));
+    row->setFocus();
+    row->selectAll();
+    QTest::keyClicks(row, QStringLiteral("2"));
+  };
+  Trigger(w, "SParameterLaden1");
+  EXPECT_EQ(w.fileRow(), 2);
+  EXPECT_EQ(Number(w, "fEingabe"), 2e9);
+  ExpectShown(ShownMatrix(w, "S"), {Polar(0.55, -150), Polar(0.06, 45), Polar(4.5, 80), Polar(0.4, -55)}, "row 2");
+  EXPECT_TRUE(Caption(w, "DateiLabel").endsWith(QStringLiteral("amp.s2p")));
+  EXPECT_EQ(w.recentFiles()->paths().value(0), kFixture);
+  // The spin beside f walks the file's rows.
+  Spin(w, "SpinButtonf", true);
+  EXPECT_EQ(Number(w, "fEingabe"), 3e9);
+  ExpectShown(ShownMatrix(w, "S"), {Polar(0.52, -170), Polar(0.075, 48), Polar(3.1, 65), Polar(0.38, -70)}, "row 3");
+}
+
+TEST(QuadnetWindow, AFilePointIsShownWithTheAreaFactor) {
+  Window w;
+  Type(w, "AEingabe", "2");
+  w.setFileChooser([](const QString&, const QString&, bool) { return kFixture; });
+  Answerer answer;
+  Trigger(w, "SParameterLaden1");
+  ASSERT_EQ(w.fileRow(), 1);
+  // The file holds the bare device; twice its area doubles Y.
+  const M s = {Polar(0.6, -120), Polar(0.04, 40), Polar(8, 100), Polar(0.5, -40)};
+  ExpectShown(ShownMatrix(w, "Y"), engine::reference::Scale(engine::reference::YFromS(s, 50), 2), "Y at area 2");
+  EXPECT_EQ(Number(w, "AEingabe"), 2);
+}
+
+TEST(QuadnetWindow, CommandLineNamesFileAndRow) {
+  Answerer answer;
+  {
+    Window w({kFixture, QStringLiteral("3")});
+    ASSERT_FALSE(w.startFailed());
+    EXPECT_EQ(Number(w, "fEingabe"), 3e9);
+    EXPECT_EQ(ShownPolar(w, "S21"), Polar(3.1, 65));
+    EXPECT_TRUE(w.findChild<ui::TSpinButton*>(QStringLiteral("SpinButtonf"))->isEnabled());
+  }
+  {
+    Window w({kFixture, QStringLiteral("x")});  // no number: the first row
+    EXPECT_EQ(Number(w, "fEingabe"), 1e9);
+  }
+  {
+    Window w({QStringLiteral("/nonexistent/none.s2p")});
+    EXPECT_TRUE(w.startFailed());
+  }
+  ASSERT_EQ(answer.messages.size(), 3);
+  EXPECT_EQ(answer.messages[0], QStringLiteral(" Frequency number 3 of %1 is selected!").arg(kFixture));
+  EXPECT_EQ(answer.messages[2], QStringLiteral("Error! Selected file not available!"));
+}
+
+TEST(QuadnetWindow, SavedPointKeepsItsReference) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("point.s2p"));
+  Window w;
+  Answerer answer(QStringLiteral("AndereBtn"));
+  Type(w, "Z0Eingabe", "75");
+  w.setFileChooser([path](const QString&, const QString&, bool save) { return save ? path : QString(); });
+  Trigger(w, "SParameterSpeichern1");
+  const QByteArray text = ReadFile(path);
+  EXPECT_TRUE(text.contains(" R 75")) << text.toStdString();
+  // Read back, the point is the same two-port.
+  engine::TwoPortState point;
+  double f = 0;
+  ASSERT_TRUE(engine::ReadTwoPortPoint(path.toStdString(), {}, 1, point, f).ok);
+  EXPECT_EQ(f, 1e9);
+  EXPECT_NEAR(std::abs(engine::reference::ToStd(point.S.S21) - Polar(10, 170)), 0, 1e-9);
+}
+
+TEST(QuadnetWindow, PowerMatchSetsTheTerminationsForMaximumGain) {
+  Window w;
+  w.setCurrentPage(static_cast<int>(quadnet::Page::Terminations));
+  Click(w, "AnpassungBtn");
+  // Simultaneously matched, the transducer gain is MAG.
+  EXPECT_EQ(Caption(w, "LeistungLabel"), QStringLiteral("Power gain ") + Shown(w, "MAGdBAusgabe") + QStringLiteral("dB"));
+  EXPECT_NE(Shown(w, "ZGen1Eingabe"), QStringLiteral("50.000"));
+  // A device that is not stable (k about 0.6) is refused with a message.
+  Type(w, "S12aEingabe", "0.05");
+  Answerer answer;
+  Click(w, "AnpassungBtn");
+  ASSERT_EQ(answer.messages.size(), 1);
+  EXPECT_TRUE(answer.messages.first().startsWith(QStringLiteral("Two-port not stable.")));
+}
+
+TEST(QuadnetWindow, BothGainCirclePagesShareTheDesiredGain) {
+  Window w;
+  w.setCurrentPage(static_cast<int>(quadnet::Page::GainCircles1));
+  Spin(w, "SpinButtonGp1", true);
+  EXPECT_EQ(Shown(w, "Gp1Eingabe"), QStringLiteral("10.100"));  // ×1.01
+  w.setCurrentPage(static_cast<int>(quadnet::Page::GainCircles2));
+  EXPECT_EQ(Shown(w, "Gp2Eingabe"), QStringLiteral("10.100"));
+  EXPECT_EQ(Shown(w, "GpdB2Ausgabe"), QStringLiteral("10.04"));
+  // Above the available gain the circle would not exist: held at 0.999·MAG.
+  Type(w, "Gp2Eingabe", "1e9");
+  w.setCurrentPage(static_cast<int>(quadnet::Page::GainCircles1));
+  EXPECT_NEAR(Number(w, "Gp1Eingabe"), 0.999 * Number(w, "Max1Ausgabe"), 0.01);
+  EXPECT_EQ(Caption(w, "Max1Label"), QStringLiteral("Maximum Available Gain MAG"));
+}
+
+TEST(QuadnetWindow, EveryFieldShowsItsWholeTextForExtremeInputs) {
+  Window w;
+  QApplication::processEvents();
+  const QSize size = w.size();
+  const std::vector<const char*> extremes = {"1e400", "-1e400", "0", "1", "1e-400", "7.77777777", "-0.001", "0.99999"};
+  for (const char* display : {"PolarBtn", "KartesischBtn"}) {
+    Tick(w, display);
+    ASSERT_EQ(w.state().polar, std::string(display) == "PolarBtn");
+    for (const std::string& c : fieldfit::CutFieldsUnderTyping(w, extremes)) ADD_FAILURE() << display << ": " << c;
+    Click(w, "OKBtn");
+    for (const std::string& c : fieldfit::CutFieldsOnEveryPage(w)) ADD_FAILURE() << display << " after OK: " << c;
+    for (QLineEdit* e : w.findChildren<QLineEdit*>()) {
+      EXPECT_FALSE(e->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << e->objectName().toStdString();
+      EXPECT_FALSE(e->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive) &&
+                   !e->text().contains(QStringLiteral("infinite")))
+          << e->objectName().toStdString() << ": " << e->text().toStdString();
+    }
+  }
+  EXPECT_EQ(w.size(), size);
+}
+
+TEST(QuadnetWindow, Screenshots) {
+  const char* folder = std::getenv("QUADNET_SCREENSHOTS");
+  if (!folder) GTEST_SKIP() << "QUADNET_SCREENSHOTS names no folder";
+  Window w;
+  const QDir dir(QString::fromLocal8Bit(folder));
+  for (int page = 0; page < quadnet::kPageCount; ++page) {
+    w.setCurrentPage(page);
+    QApplication::processEvents();
+    w.grab().save(dir.filePath(QStringLiteral("page%1.png").arg(page)));
+  }
+  Tick(w, "KartesischBtn");
+  w.setCurrentPage(static_cast<int>(quadnet::Page::EquivalentCircuit));
+  QApplication::processEvents();
+  w.grab().save(dir.filePath(QStringLiteral("cartesian.png")));
+  Answerer answer;
+  answer.feedback = [&dir](QWidget& d) { d.grab().save(dir.filePath(QStringLiteral("feedback.png"))); };
+  Click(w, "GegenkopplungBtn");
+}
+
+}  // namespace
