@@ -93,6 +93,8 @@ struct ChartOptions {
   bool zChart = true;             // "Z-Chart"
   bool yChart = false;            // "Y-Chart"
   bool actualize = true;          // "Actualize"
+
+  bool operator==(const ChartOptions&) const = default;
 };
 
 // A constant-Q circle crosses the imaginary axis at ±jb; its upper arc has

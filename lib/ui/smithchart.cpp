@@ -204,22 +204,28 @@ SmithChart::SmithChart() : image_(kMainChart.width, kMainChart.height, QImage::F
 }
 
 void SmithChart::DrawChartBackground(const ChartOptions& options, double Zo) {
-  const ChartGeometry& chart = kMainChart;
-  image_.fill(kOutside);
-  QPainter p(&image_);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(Qt::NoPen);
-  p.setBrush(kDisk);
-  p.drawPath(UnitDisk(chart));
-  if (options.zChart) DrawImmittanceGrid(p, chart, false, kZGrid);
-  if (options.yChart) DrawImmittanceGrid(p, chart, true, options.zChart ? kYGrid : kZGrid);
-  if (!options.zChart && !options.yChart) DrawPolarGrid(p, chart);
-  p.setPen(QPen(kRim, 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(UnitDisk(chart));
-  p.setRenderHint(QPainter::Antialiasing, false);
-  DrawAxisLabels(p, chart, options, Zo);
-  DrawOverlayCircles(p, chart, options);
+  const BackgroundKey key{options, Zo};
+  if (backgroundKey_ != key) {
+    const ChartGeometry& chart = kMainChart;
+    background_ = QImage(image_.size(), image_.format());
+    background_.fill(kOutside);
+    QPainter p(&background_);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kDisk);
+    p.drawPath(UnitDisk(chart));
+    if (options.zChart) DrawImmittanceGrid(p, chart, false, kZGrid);
+    if (options.yChart) DrawImmittanceGrid(p, chart, true, options.zChart ? kYGrid : kZGrid);
+    if (!options.zChart && !options.yChart) DrawPolarGrid(p, chart);
+    p.setPen(QPen(kRim, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(UnitDisk(chart));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    DrawAxisLabels(p, chart, options, Zo);
+    DrawOverlayCircles(p, chart, options);
+    backgroundKey_ = key;
+  }
+  image_ = background_;  // shared until the traces draw on it
 }
 
 void SmithChart::DrawLadderTraces(const Ladder& ladder, const LadderResult& result, const ChartOptions& options,
@@ -267,18 +273,22 @@ SmallSmithChart::SmallSmithChart() : image_(kSmallChart.width, kSmallChart.heigh
 
 void SmallSmithChart::DrawSmallChartPoint(Complex gamma) {
   const ChartGeometry& chart = kSmallChart;
-  image_.fill(kOutside);
-  QPainter p(&image_);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(Qt::NoPen);
-  p.setBrush(kDisk);
-  p.drawPath(UnitDisk(chart));
-  DrawImmittanceGrid(p, chart, false, kZGrid);
-  p.setPen(QPen(kRim, 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(UnitDisk(chart));
-  p.setRenderHint(QPainter::Antialiasing, false);
+  if (grid_.isNull()) {
+    grid_ = QImage(image_.size(), image_.format());
+    grid_.fill(kOutside);
+    QPainter p(&grid_);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kDisk);
+    p.drawPath(UnitDisk(chart));
+    DrawImmittanceGrid(p, chart, false, kZGrid);
+    p.setPen(QPen(kRim, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(UnitDisk(chart));
+  }
+  image_ = grid_;
   if (!SmallChartMarks(gamma)) return;
+  QPainter p(&image_);
   const Pixel at = PixelOfGamma(chart, gamma);
   p.fillRect(QRect(QPoint(at.x - 2, at.y - 2), QPoint(at.x + 1, at.y + 1)), Qt::black);
 }

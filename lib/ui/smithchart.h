@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <optional>
 #include <QString>
 #include <QWidget>
 
@@ -31,7 +32,16 @@ class SmithChart {
   void DrawGeneratorFilePoints(const circuit::GeneratorFile& file, const circuit::ChartOptions& options, double Zo);
 
  private:
+  // The background depends only on the options and Zo, and drawing it is
+  // most of a recalculation's work: it is kept and reused while they stay.
+  struct BackgroundKey {
+    circuit::ChartOptions options;
+    double Zo = 0;
+    bool operator==(const BackgroundKey&) const = default;
+  };
   QImage image_;
+  QImage background_;
+  std::optional<BackgroundKey> backgroundKey_;
 };
 
 // The first page's chart with one impedance point.
@@ -46,6 +56,7 @@ class SmallSmithChart {
 
  private:
   QImage image_;
+  QImage grid_;  // drawn once: the small chart's grid never changes
 };
 
 // Shows a chart picture at its own size with a cross cursor and reports the

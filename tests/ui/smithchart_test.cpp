@@ -112,6 +112,46 @@ TEST(SmithChart, TracesOverlayUntilTheBackgroundIsRedrawn) {
   EXPECT_FALSE(IsWhite(chart.Image().pixelColor(firstGenerator.x, firstGenerator.y)));
 }
 
+// The background is kept between recalculations: whatever was drawn before,
+// a chart shows exactly the background a fresh chart draws for the same
+// options and Zo, and traces never stick to the kept picture.
+TEST(SmithChart, KeptBackgroundIsTheOneAFreshChartDraws) {
+  ChartOptions both;
+  both.yChart = true;
+  ChartOptions circles;
+  circles.qCircles[2] = true;
+  circles.vswrCircles[1] = true;
+  circles.rlCircles[0] = true;
+  ChartOptions polar;
+  polar.zChart = false;
+  struct Step {
+    ChartOptions options;
+    double Zo;
+  };
+  const Step steps[] = {{ChartOptions{}, 50}, {both, 50}, {both, 75}, {circles, 75}, {polar, 75},
+                        {ChartOptions{}, 50}, {ChartOptions{}, 50}};
+  const Ladder ladder = LMatch();
+  const LadderResult result = EvaluateLadder(ladder, Settings(100e6, 50, 100), CMake(100, 0));
+  SmithChart kept;
+  for (const Step& step : steps) {
+    kept.DrawChartBackground(step.options, step.Zo);
+    SmithChart fresh;
+    fresh.DrawChartBackground(step.options, step.Zo);
+    EXPECT_EQ(kept.Image(), fresh.Image()) << step.Zo;
+    kept.DrawLadderTraces(ladder, result, step.options, 3, step.Zo);
+    EXPECT_NE(kept.Image(), fresh.Image());
+  }
+}
+
+TEST(SmallSmithChart, EachPointIsDrawnOnAFreshGrid) {
+  SmallSmithChart kept;
+  kept.DrawSmallChartPoint(CMake(0.5, 0.2));
+  kept.DrawSmallChartPoint(CMake(-0.3, -0.4));
+  SmallSmithChart fresh;
+  fresh.DrawSmallChartPoint(CMake(-0.3, -0.4));
+  EXPECT_EQ(kept.Image(), fresh.Image());
+}
+
 TEST(SmithChart, PointsFarOutsideTheChartAreSafe) {
   // A shunt short puts node 1 at Γ = −1 and a series open at Γ near +1e20.
   const Ladder ladder = MakeLadder({Element(ElementKind::Resistor, false, 1e-6),
