@@ -66,6 +66,22 @@ TEST(VelmorProgram, FailuresExitWithStatusTwo) {
   }
 }
 
+std::string VelmorData(const std::string& name) { return Quote(std::string(VELMOR_TEST_DATA) + "/" + name); }
+
+TEST(VelmorProgram, ConvertPrintsToStandardOutputAndFailsWithStatusTwo) {
+  const Result r = RunVelmor("convert " + VelmorData("convert_fet.s2p") + " --to abcd --connection cc");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out.rfind("f_Hz\tA11_re\tA11_im\tA21_re\t", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("\n8e+09\t"), std::string::npos) << r.out;
+
+  const Result bad = RunVelmor("convert " + VelmorData("convert_bad_line.s2p") + " --to y");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.out, "");
+  EXPECT_NE(bad.err.find("convert_bad_line.s2p, line 4: "), std::string::npos) << bad.err;
+  EXPECT_EQ(bad.err.find('\n'), bad.err.size() - 1) << bad.err;
+}
+
 std::string CircuitFixture(const std::string& name) {
   return Quote(std::string(VELMOR_GAMMAPLOT_TEST_DATA) + "/" + name);
 }

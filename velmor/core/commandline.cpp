@@ -8,6 +8,7 @@
 #include "engine/sparfile.h"
 #include "engine/textfile.h"
 #include "velmor/core/analysecommand.h"
+#include "velmor/core/convertcommand.h"
 #include "velmor/core/matchcommand.h"
 #include "velmor/core/numbertext.h"
 #include "velmor/core/sweepcommand.h"
@@ -182,7 +183,7 @@ std::string HelpText() {
          "      --log               equal frequency ratios instead of equal steps\n"
          "      --harmonic N        evaluate every element at N times the frequency of\n"
          "                          the line, 1 to 255 (default 1)\n"
-         + std::string(MatchHelp()) +
+         + std::string(MatchHelp()) + ConvertHelp() +
          "  help, --help, -h\n"
          "      Shows this text.\n"
          "\n"
@@ -205,6 +206,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   if (command == "analyse" || command == "analyze") return Analyse(args, out, err);
   if (command == "sweep") return Sweep(args, out, err);
   if (command == "match") return RunMatch(args, out, err);
+  if (command == "convert") return RunConvert(args, out, err);
   return UsageError(err, "unknown command \"" + command + "\"");
 }
 
