@@ -3,12 +3,14 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/atomicfile.h"
 #include "engine/constants.h"
 #include "engine/numeric.h"
 #include "engine/textfile.h"
 #include "engine/valuetext.h"
 #include "quadnet/core/matrixform.h"
 #include "quadnet/core/recalculate.h"
+#include "quadnet/core/spicesubcircuit.h"
 
 namespace quadnet {
 
@@ -146,6 +148,37 @@ std::string GainFileText(const std::string& inputName, const std::vector<GainRow
             engine::FieldFormat(6, 3, row.uFom) + '\n';
   }
   return text;
+}
+
+std::string ConversionText(const std::string& inputName, const engine::SparTable& table, double fileZ0,
+                           ConversionOutput kind, const ConversionSettings& c, bool prefixes) {
+  switch (kind) {
+    case ConversionOutput::Spice: return SpiceSubcircuitText(inputName, table, c.z0);
+    case ConversionOutput::Gains: return GainFileText(inputName, GainTable(table, fileZ0, c), prefixes);
+    case ConversionOutput::S: return SetFileText(inputName, ConvertTable(table, fileZ0, c, ParamSet::S), prefixes);
+    case ConversionOutput::Y: return SetFileText(inputName, ConvertTable(table, fileZ0, c, ParamSet::Y), prefixes);
+    case ConversionOutput::Z: return SetFileText(inputName, ConvertTable(table, fileZ0, c, ParamSet::Z), prefixes);
+    case ConversionOutput::H: return SetFileText(inputName, ConvertTable(table, fileZ0, c, ParamSet::H), prefixes);
+    case ConversionOutput::Pi: return SetFileText(inputName, ConvertTable(table, fileZ0, c, ParamSet::Pi), prefixes);
+    case ConversionOutput::Tee:
+      return SetFileText(inputName, ConvertTable(table, fileZ0, c, ParamSet::Tee), prefixes);
+    case ConversionOutput::T: return SetFileText(inputName, ConvertTable(table, fileZ0, c, ParamSet::T), prefixes);
+    case ConversionOutput::A: break;
+  }
+  return SetFileText(inputName, ConvertTable(table, fileZ0, c, ParamSet::A), prefixes);
+}
+
+ConvertFileResult ConvertFile(const std::string& input, const engine::SparReadSettings& read, ConversionOutput kind,
+                              const ConversionSettings& c, bool prefixes) {
+  const OutputName name = OutputFileName(input, kind);
+  if (!name.error.empty()) return {name.path, name.error};
+  engine::SparReadSettings plain = read;
+  plain.pointHook = nullptr;
+  engine::SparTable table;
+  const engine::SparReadResult r = engine::ReadTwoPortTable(input, plain, table);
+  if (!r.ok) return {name.path, r.message};
+  const std::string text = ConversionText(input, table, r.referenceImpedance, kind, c, prefixes);
+  return {name.path, engine::ReplaceFileContents(name.path, text)};
 }
 
 engine::ScatterParams Manipulated(const engine::ScatterParams& s, const Manipulation& m) {

@@ -86,6 +86,23 @@ OutputName OutputFileName(const std::string& input, ConversionOutput kind);
 std::string SetFileText(const std::string& inputName, const std::vector<SetRow>& rows, bool prefixes);
 std::string GainFileText(const std::string& inputName, const std::vector<GainRow>& rows, bool prefixes);
 
+// The text of the output file of the chosen kind for the table read from
+// inputName (against fileZ0). The SPICE subcircuit takes the file's S as read,
+// without the device settings, against c.z0.
+std::string ConversionText(const std::string& inputName, const engine::SparTable& table, double fileZ0,
+                           ConversionOutput kind, const ConversionSettings& c, bool prefixes);
+
+struct ConvertFileResult {
+  std::string outputPath;  // what was written (or would have been)
+  std::string error;       // empty on success, else why nothing was written
+};
+
+// Reads the input file (its point hook, if any, is not used: c applies the
+// device settings), names the output beside it and writes it all or nothing.
+// An existing output file is replaced: asking first is the caller's part.
+ConvertFileResult ConvertFile(const std::string& input, const engine::SparReadSettings& read, ConversionOutput kind,
+                              const ConversionSettings& c, bool prefixes);
+
 // The manipulation dialog's operations on S. Copy: S12 := S21 (reciprocal)
 // or S22 := S11 (symmetrical); Average: both become the mean of the two.
 enum class PairOperation : std::uint8_t { None, Copy, Average };

@@ -7,13 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/textfile.h"
 #include "engine/valuetext.h"
+#include "quadnet/core/spicesubcircuit.h"
 #include "quadnet_support.h"
+#include "support/tempfolder.h"
 
 namespace quadnet {
 namespace {
@@ -258,6 +262,41 @@ TEST(FileConversion, OutputNamesChangeOnlyTheExtensionOfTheFileName) {
     EXPECT_EQ(name.path, c.output) << c.input;
     EXPECT_EQ(name.error.empty(), *c.output != '\0') << c.input << ": " << name.error;
   }
+}
+
+// The output lands beside the input even in a folder with a dot in its name,
+// holds what the text functions give, and never replaces its input.
+TEST(FileConversion, FilesAreWrittenBesideTheInput) {
+  const testsupport::TempFolder folder("fileconversion");
+  const std::string input = folder.Write("v1.2/fet.s2p", kFixture);
+  const engine::SparTable table = Fixture();
+  const ConversionSettings c = Settings(75, Stage::CommonCollector);
+  struct Case {
+    ConversionOutput kind;
+    const char* output;
+    std::string text;
+  };
+  const Case cases[] = {
+      {ConversionOutput::Y, "v1.2/fet.y", SetFileText(input, ConvertTable(table, 50, c, ParamSet::Y), false)},
+      {ConversionOutput::Tee, "v1.2/fet.TE", SetFileText(input, ConvertTable(table, 50, c, ParamSet::Tee), false)},
+      {ConversionOutput::Gains, "v1.2/fet.g", GainFileText(input, GainTable(table, 50, c), false)},
+      {ConversionOutput::Spice, "v1.2/fet.ckt", SpiceSubcircuitText(input, table, 75)},
+  };
+  for (const Case& k : cases) {
+    const ConvertFileResult r = ConvertFile(input, {}, k.kind, c, false);
+    EXPECT_EQ(r.error, "");
+    EXPECT_EQ(r.outputPath, folder.Path(k.output));
+    EXPECT_EQ(engine::ReadRegularFile(folder.Path(k.output)).bytes, k.text) << k.output;
+  }
+
+  const std::string sameName = folder.Write("fet.y", kFixture);
+  const ConvertFileResult refused = ConvertFile(sameName, {}, ConversionOutput::Y, c, false);
+  EXPECT_NE(refused.error.find("would replace its input"), std::string::npos) << refused.error;
+  EXPECT_EQ(engine::ReadRegularFile(sameName).bytes, kFixture);
+
+  const ConvertFileResult missing = ConvertFile(folder.Path("none.s2p"), {}, ConversionOutput::Y, c, false);
+  EXPECT_NE(missing.error, "");
+  EXPECT_FALSE(std::filesystem::exists(folder.Path("none.y")));
 }
 
 TEST(Manipulation, MakesSReciprocalOrSymmetrical) {
