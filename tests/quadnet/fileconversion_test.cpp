@@ -122,7 +122,8 @@ const Setting kSettings[] = {
     {"common base",
      Settings(50, Stage::CommonBase),
      [](const M& s) { return ref::SFromY(CommonBaseY(ref::YFromS(s, 50)), 50); }},
-    {"area factor 2", Settings(50, Stage::CommonEmitter, 2), [](const M& s) { return ref::SFromY(ref::Scale(ref::YFromS(s, 50), 2.0), 50); }},
+    {"area factor 2", Settings(50, Stage::CommonEmitter, 2),
+     [](const M& s) { return ref::SFromY(ref::Scale(ref::YFromS(s, 50), 2.0), 50); }},
 };
 
 TEST(FileConversion, EverySetOfEveryPointAgreesWithTextbookFormulas) {

@@ -133,7 +133,8 @@ TEST(VelmorConvert, EverySetAgreesWithTextbookFormulas) {
       const M expected = c.expected(kFileS[i]);
       const double scale = Norm(expected);
       for (int k = 0; k < 4; ++k) {
-        EXPECT_NEAR(std::abs(rows[i].p[k] - expected[k]), 0, 1e-12 * scale) << c.to << " point " << i << " element " << k;
+        EXPECT_NEAR(std::abs(rows[i].p[k] - expected[k]), 0, 1e-12 * scale)
+            << c.to << " point " << i << " element " << k;
       }
     }
   }
