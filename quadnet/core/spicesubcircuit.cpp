@@ -1,5 +1,6 @@
 #include "quadnet/core/spicesubcircuit.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <complex>
