@@ -11,38 +11,18 @@
 #include "velmor/core/convertcommand.h"
 #include "velmor/core/matchcommand.h"
 #include "velmor/core/numbertext.h"
+#include "velmor/core/options.h"
 #include "velmor/core/sweepcommand.h"
 
 namespace velmor {
 
 namespace {
 
-int UsageError(std::ostream& err, const std::string& message) {
-  err << "velmor: " << engine::PrintableText(message) << " (velmor --help lists the commands)\n";
-  return kExitError;
-}
-
 std::optional<engine::SparFormat> FormatFromText(std::string_view text) {
   if (text == "ma" || text == "MA") return engine::SparFormat::MagnitudeAngle;
   if (text == "ri" || text == "RI") return engine::SparFormat::RealImaginary;
   if (text == "db" || text == "DB") return engine::SparFormat::DecibelAngle;
   return std::nullopt;
-}
-
-// "--name value" or "--name=value"; false when the value is missing.
-bool TakeValue(const std::vector<std::string>& args, std::size_t& i, std::string_view name, std::string& value) {
-  const std::string& arg = args[i];
-  if (arg.size() > name.size() && arg[name.size()] == '=') {
-    value = arg.substr(name.size() + 1);
-    return true;
-  }
-  if (i + 1 >= args.size()) return false;
-  value = args[++i];
-  return true;
-}
-
-bool IsOption(std::string_view arg, std::string_view name) {
-  return arg == name || (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=');
 }
 
 int Analyse(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

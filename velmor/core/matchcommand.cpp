@@ -8,6 +8,7 @@
 #include "tunenet/core/designtopology.h"
 #include "velmor/core/commandline.h"
 #include "velmor/core/numbertext.h"
+#include "velmor/core/options.h"
 
 namespace velmor {
 
@@ -15,11 +16,6 @@ namespace {
 
 using tunenet::MatchDesign;
 using tunenet::MatchTopology;
-
-int UsageError(std::ostream& err, const std::string& message) {
-  err << "velmor: " << engine::PrintableText(message) << " (velmor --help lists the commands)\n";
-  return kExitError;
-}
 
 // The options that carry a number: where it goes and its range.
 struct NumberOption {
@@ -51,22 +47,6 @@ const NumberOption kNumberOptions[] = {
     {"--lbp", &MatchDesign::bpL, tunenet::kBandPassLRange, "an inductance from 1e-12 to 1 H"},
     {"--ripple", &MatchDesign::ripple, tunenet::kRippleRange, "a ripple from 0.01 to 5 dB"},
 };
-
-bool IsOption(std::string_view arg, std::string_view name) {
-  return arg == name || (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=');
-}
-
-// "--name value" or "--name=value"; false when the value is missing.
-bool TakeValue(const std::vector<std::string>& args, std::size_t& i, std::string_view name, std::string& value) {
-  const std::string& arg = args[i];
-  if (arg.size() > name.size() && arg[name.size()] == '=') {
-    value = arg.substr(name.size() + 1);
-    return true;
-  }
-  if (i + 1 >= args.size()) return false;
-  value = args[++i];
-  return true;
-}
 
 void PrintLine(std::string& text, const std::string& name, double value) {
   text += name;
