@@ -120,15 +120,15 @@ void CircuitCommands::Start() {
 
   // The last circuit of the previous session; the circuit built into the
   // window stays when there is none or it cannot be used.
-  const engine::IniLoadResult loaded = engine::LoadIniFile(engine::ConfigFilePath(kIniName));
+  const engine::Read<engine::IniFile> loaded = engine::LoadIniFile(engine::ConfigFilePath(kIniName));
   bool fromIni = false;
   // An ini that cannot be read is reported by the frame when it reads it.
-  if (loaded.error.empty() && loaded.exists) {
-    w.chartOptions_ = GetChartOptions(loaded.ini, w.chartOptions_);
+  if (loaded.ok() && !loaded.status.noFile) {
+    w.chartOptions_ = GetChartOptions(loaded.value, w.chartOptions_);
     w.zChart_->setChecked(w.chartOptions_.zChart);
     w.yChart_->setChecked(w.chartOptions_.yChart);
     w.actualize_->setChecked(w.chartOptions_.actualize);
-    const CircuitReadResult read = GetLastCircuit(loaded.ini, Current());
+    const CircuitReadResult read = GetLastCircuit(loaded.value, Current());
     if (read.ok) {
       TakeCircuit(read.circuit);
       ShowNotes(read.notes);

@@ -29,9 +29,9 @@ bool LoadBlockTable(SBlockValues& block) {
   const int code = static_cast<int>(block.format);
   read.format = (code >= 1 && code <= 3) ? block.format : SparFormat::MagnitudeAngle;
   read.multiplier = ClampToRange(block.multiplier, kBlockMultiplierRange);
-  SparTable table;
-  const SparReadResult status = ReadTwoPortTable(path, read, table);
-  if (!status.ok || table.size() < 2) {
+  Read<SparData> status = ReadTwoPortTable(path, read);
+  SparTable& table = status.value.table;
+  if (!status.ok() || table.size() < 2) {
     block.table = SBlockTable{};
     block.loaded = false;
     block.readFailed = true;
@@ -40,8 +40,8 @@ bool LoadBlockTable(SBlockValues& block) {
   if (table.size() > kMaxBlockPoints) table.resize(kMaxBlockPoints);
   block.table.pristine = table;
   block.table.working = std::move(table);
-  block.table.referenceStated = status.optionLine.present;
-  block.table.referenceImpedance = status.referenceImpedance;
+  block.table.referenceStated = status.value.optionLine.present;
+  block.table.referenceImpedance = status.value.referenceImpedance;
   block.loaded = true;
   block.readFailed = false;
   return true;

@@ -372,12 +372,12 @@ struct LoadedFile {
 
 LoadedFile LoadCircuitFile(const std::string& path) {
   LoadedFile loaded;
-  engine::FileReadResult read = engine::ReadRegularFile(path);
-  if (!read.error.empty()) {
-    loaded.message = read.error;
+  const engine::Read<std::string> read = engine::ReadRegularFile(path);
+  if (!read.ok()) {
+    loaded.message = read.status.message;
     return loaded;
   }
-  loaded.ini = IniFile::Parse(read.bytes);
+  loaded.ini = IniFile::Parse(read.value);
   if (!HasSection(loaded.ini, kVariablen)) {
     loaded.message = engine::PrintableText(path) + ": not a circuit file (no section [Variablen])";
   }
@@ -464,11 +464,11 @@ CircuitReadResult GetCircuit(const IniFile& ini, const Circuit& current, std::st
 
 std::string WriteCircuit(const std::string& path, const Ladder& ladder, const LadderSettings& settings) {
   // The file's other keys are kept, so one that cannot be read is not replaced.
-  engine::IniLoadResult existing = engine::LoadIniFile(path);
-  if (!existing.error.empty()) return existing.error;
-  IniFile ini = std::move(existing.ini);
+  engine::Read<IniFile> existing = engine::LoadIniFile(path);
+  if (!existing.ok()) return existing.status.message;
+  IniFile ini = std::move(existing.value);
   PutCircuit(ini, ladder, settings, FolderOf(path));
-  return engine::SaveIniFile(ini, path);
+  return engine::SaveIniFile(ini, path).message;
 }
 
 CircuitReadResult ReadCircuit(const std::string& path, const Circuit& current) {

@@ -32,7 +32,7 @@ std::string WriteFreshCircuit(const std::string& path, const circuit::Ladder& la
                               const circuit::LadderSettings& settings) {
   engine::IniFile fresh;
   circuit::PutCircuit(fresh, ladder, settings, "");
-  return engine::SaveIniFile(fresh, path);
+  return engine::SaveIniFile(fresh, path).message;
 }
 
 }  // namespace
