@@ -43,10 +43,10 @@ class ModelExport : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   static circuit::Circuit ReadBack(const std::string& path) {
-    const circuit::CircuitReadResult read = circuit::ReadCircuit(path, circuit::StartupCircuit());
-    EXPECT_TRUE(read.ok) << read.message;
-    EXPECT_TRUE(read.notes.empty()) << read.notes.front();
-    return read.circuit;
+    const engine::Read<circuit::CircuitRead> read = circuit::ReadCircuit(path, circuit::StartupCircuit());
+    EXPECT_TRUE(read.ok()) << read.status.message;
+    EXPECT_TRUE(read.value.notes.empty()) << read.value.notes.front();
+    return read.value.circuit;
   }
 
   fs::path dir_;

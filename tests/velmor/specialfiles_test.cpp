@@ -46,19 +46,19 @@ const Reader kReaders[] = {
      [](const std::string& p) { return engine::ReadTwoPortTable(p, {}).status.message; }},
     {"ReadTwoPortPoint",
      [](const std::string& p) { return engine::ReadTwoPortPoint(p, {}, 1).status.message; }},
-    {"ReadCircuit", [](const std::string& p) { return circuit::ReadCircuit(p, circuit::StartupCircuit()).message; }},
+    {"ReadCircuit", [](const std::string& p) { return circuit::ReadCircuit(p, circuit::StartupCircuit()).status.message; }},
     {"AppendCircuit",
-     [](const std::string& p) { return circuit::AppendCircuit(p, circuit::StartupCircuit()).message; }},
+     [](const std::string& p) { return circuit::AppendCircuit(p, circuit::StartupCircuit()).status.message; }},
     {"WriteCircuit",
      [](const std::string& p) {
        const circuit::Circuit c = circuit::StartupCircuit();
-       return circuit::WriteCircuit(p, c.ladder, c.settings);
+       return circuit::WriteCircuit(p, c.ladder, c.settings).message;
      }},
     {"LoadBlockTable",
      [](const std::string& p) {
        circuit::SBlockValues block;
        block.fileName = p;
-       return circuit::LoadBlockTable(block) ? std::string() : p + ": no table";
+       return circuit::LoadBlockTable(block).message;
      }},
     {"velmor analyse",
      [](const std::string& p) {
