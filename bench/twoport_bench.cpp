@@ -41,10 +41,10 @@ class LargeFile {
 void BM_ReadTwoPortTable(benchmark::State& state) {
   const int points = static_cast<int>(state.range(0));
   const LargeFile file(points);
-  SparTable table;
   for (auto _ : state) {
-    const SparReadResult result = ReadTwoPortTable(file.Path(), {}, table);
-    if (!result.ok || table.size() != static_cast<std::size_t>(points)) state.SkipWithError("read failed");
+    const Read<SparData> result = ReadTwoPortTable(file.Path(), {});
+    const SparTable& table = result.value.table;
+    if (!result.ok() || table.size() != static_cast<std::size_t>(points)) state.SkipWithError("read failed");
     benchmark::DoNotOptimize(table.data());
   }
   state.SetItemsProcessed(state.iterations() * points);  // points per second

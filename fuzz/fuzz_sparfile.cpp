@@ -19,10 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static constexpr double kMultipliers[] = {1, 1e-9, 1e3, 1e6, 1e9, 1e12};
   if ((pick >> 2) & 7) settings.multiplier = kMultipliers[((pick >> 2) & 7) % 6];
 
-  engine::SparTable table;
-  const engine::SparReadResult result = engine::ParseTwoPortTable("fuzz.s2p", bytes, settings, table);
-  if (result.ok != result.message.empty()) std::abort();  // a failure says why, a success says nothing
-  if (!result.ok && !table.empty()) std::abort();  // a failed read leaves the table alone
+  const engine::Read<engine::SparData> result = engine::ParseTwoPortTable("fuzz.s2p", bytes, settings);
+  if (result.ok() != result.status.message.empty()) std::abort();  // a failure says why, a success says nothing
+  const engine::SparTable& table = result.value.table;
+  if (!result.ok() && !table.empty()) std::abort();  // a failed read gives no points
   double previous = 0;
   for (const engine::SparPoint& p : table) {
     // Every point read is a finite, positive, rising frequency with finite S.

@@ -120,21 +120,21 @@ void CircuitCommands::Start() {
 
   // The last circuit of the previous session; the circuit built into the
   // window stays when there is none or it cannot be used.
-  const engine::IniLoadResult loaded = engine::LoadIniFile(engine::ConfigFilePath(kIniName));
+  const engine::Read<engine::IniFile> loaded = engine::LoadIniFile(engine::ConfigFilePath(kIniName));
   bool fromIni = false;
   // An ini that cannot be read is reported by the frame when it reads it.
-  if (loaded.error.empty() && loaded.exists) {
-    w.chartOptions_ = GetChartOptions(loaded.ini, w.chartOptions_);
+  if (loaded.ok() && !loaded.status.noFile) {
+    w.chartOptions_ = GetChartOptions(loaded.value, w.chartOptions_);
     w.zChart_->setChecked(w.chartOptions_.zChart);
     w.yChart_->setChecked(w.chartOptions_.yChart);
     w.actualize_->setChecked(w.chartOptions_.actualize);
-    const CircuitReadResult read = GetLastCircuit(loaded.ini, Current());
-    if (read.ok) {
-      TakeCircuit(read.circuit);
-      ShowNotes(read.notes);
+    const engine::Read<CircuitRead> read = GetLastCircuit(loaded.value, Current());
+    if (read.ok()) {
+      TakeCircuit(read.value.circuit);
+      ShowNotes(read.value.notes);
       fromIni = true;
     } else {
-      w.message(Q(read.message));
+      w.message(Q(read.status.message));
     }
   }
   ShowCircuit();
@@ -231,9 +231,10 @@ void CircuitCommands::SaveCircuit() {
 }
 
 bool CircuitCommands::SaveTo(const QString& path) {
-  const std::string error = WriteCircuit(path.toStdString(), window_->editor_.ladder, window_->editor_.settings);
-  if (!error.empty()) {
-    window_->message(Q(error));
+  const engine::Status written =
+      WriteCircuit(path.toStdString(), window_->editor_.ladder, window_->editor_.settings);
+  if (!written.ok) {
+    window_->message(Q(written.message));
     return false;
   }
   lastFolder_ = QFileInfo(path).absolutePath();
@@ -249,17 +250,17 @@ void CircuitCommands::LoadCircuit() {
 
 bool CircuitCommands::OpenCircuitFile(const QString& path, int shownChars) {
   TSDIAppForm& w = *window_;
-  const CircuitReadResult read = ReadCircuit(path.toStdString(), Current());
-  if (!read.ok) {
-    w.message(Q(read.message));
+  const engine::Read<CircuitRead> read = ReadCircuit(path.toStdString(), Current());
+  if (!read.ok()) {
+    w.message(Q(read.status.message));
     return false;
   }
-  TakeCircuit(read.circuit);
+  TakeCircuit(read.value.circuit);
   lastFolder_ = QFileInfo(path).absolutePath();
   ShowCircuit();
   w.stripLabel_->setText(LoadedLabel(path, shownChars));
   w.circuitHistory_->add(path);
-  ShowNotes(read.notes);
+  ShowNotes(read.value.notes);
   return true;
 }
 
@@ -273,17 +274,17 @@ void CircuitCommands::AppendCircuitFile() {
 bool CircuitCommands::AppendFile(const QString& path) {
   TSDIAppForm& w = *window_;
   if (w.editor_.ladder.count >= kMaxElements) return false;
-  const CircuitAppendResult read = AppendCircuit(path.toStdString(), Current());
-  if (!read.ok) {
-    w.message(Q(read.message));
+  const engine::Read<CircuitAppend> read = AppendCircuit(path.toStdString(), Current());
+  if (!read.ok()) {
+    w.message(Q(read.status.message));
     return false;
   }
-  if (!read.warning.empty()) w.message(Q(read.warning));
-  TakeCircuit(read.circuit);
+  if (!read.value.warning.empty()) w.message(Q(read.value.warning));
+  TakeCircuit(read.value.circuit);
   lastFolder_ = QFileInfo(path).absolutePath();
   ShowCircuit();
   w.circuitHistory_->add(path);
-  ShowNotes(read.notes);
+  ShowNotes(read.value.notes);
   return true;
 }
 

@@ -184,7 +184,7 @@ void SParameterCommands::chooseBlockFile() {
   SetBlockFileName(block, path.toStdString());
   block.format = dialog.format();
   block.multiplier = dialog.multiplier();
-  if (!LoadBlockTable(block)) {
+  if (!LoadBlockTable(block).ok) {
     w.message(TooFewPoints(path));
     return;
   }
@@ -201,7 +201,7 @@ void SParameterCommands::blockNameFinished() {
   if (e.kind != ElementKind::SBlock || e.block.loaded || e.block.readFailed) return;
   const std::string name = e.block.fileName;
   if (name.empty() || name.find_first_of("*?") != std::string::npos) return;
-  if (!LoadBlockTable(e.block)) {
+  if (!LoadBlockTable(e.block).ok) {
     QApplication::beep();
     w.statusBar()->showMessage(QStringLiteral("S-parameter file not read: ") + QString::fromStdString(name));
   }
@@ -213,7 +213,7 @@ void SParameterCommands::readPendingBlocks(int typing) {
   for (int k = 1; k <= std::clamp(ladder.count, 0, kMaxElements); ++k) {
     SBlockValues& block = ladder.At(k).block;
     if (k == typing || ladder.At(k).kind != ElementKind::SBlock || block.loaded || block.readFailed) continue;
-    if (LoadBlockTable(block)) continue;
+    if (LoadBlockTable(block).ok) continue;
     QApplication::beep();
     QApplication::beep();
     window_->statusBar()->showMessage(QStringLiteral("S-parameter file not read: ") +

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "circuit/entryranges.h"
+#include "engine/textfile.h"
 #include "engine/texthelpers.h"
 
 namespace circuit {
@@ -16,35 +17,31 @@ std::string BlockFilePath(const SBlockValues& block) {
   return (std::filesystem::path(block.folder) / name).string();
 }
 
-bool LoadBlockTable(SBlockValues& block) {
+Status LoadBlockTable(SBlockValues& block) {
   const std::string path = BlockFilePath(block);
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
-    block.table = SBlockTable{};
-    block.loaded = false;
-    block.readFailed = true;
-    return false;
-  }
   SparReadSettings read;
   const int code = static_cast<int>(block.format);
   read.format = (code >= 1 && code <= 3) ? block.format : SparFormat::MagnitudeAngle;
   read.multiplier = ClampToRange(block.multiplier, kBlockMultiplierRange);
-  SparTable table;
-  const SparReadResult status = ReadTwoPortTable(path, read, table);
-  if (!status.ok || table.size() < 2) {
+  Read<SparData> status = ReadTwoPortTable(path, read);
+  SparTable& table = status.value.table;
+  if (status.ok() && table.size() < 2) {
+    status.status = Status::Failure(PrintableText(path) + ": fewer than two S-parameter points", path);
+  }
+  if (!status.ok()) {
     block.table = SBlockTable{};
     block.loaded = false;
     block.readFailed = true;
-    return false;
+    return status.status;
   }
   if (table.size() > kMaxBlockPoints) table.resize(kMaxBlockPoints);
   block.table.pristine = table;
   block.table.working = std::move(table);
-  block.table.referenceStated = status.optionLine.present;
-  block.table.referenceImpedance = status.referenceImpedance;
+  block.table.referenceStated = status.value.optionLine.present;
+  block.table.referenceImpedance = status.value.referenceImpedance;
   block.loaded = true;
   block.readFailed = false;
-  return true;
+  return status.status;
 }
 
 int LoadBlockTables(Ladder& ladder) {
@@ -52,7 +49,7 @@ int LoadBlockTables(Ladder& ladder) {
   const int count = std::clamp(ladder.count, 0, kMaxElements);
   for (int k = 1; k <= count; ++k) {
     LadderElement& e = ladder.At(k);
-    if (e.kind == ElementKind::SBlock && !e.block.loaded && !e.block.readFailed && !LoadBlockTable(e.block)) {
+    if (e.kind == ElementKind::SBlock && !e.block.loaded && !e.block.readFailed && !LoadBlockTable(e.block).ok) {
       ++failures;
     }
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "circuit/ladder.h"
+#include "engine/status.h"
 
 namespace circuit {
 
@@ -16,9 +17,9 @@ namespace circuit {
 // block stays a through connection until its file name changes.
 int LoadBlockTables(Ladder& ladder);
 
-// Reads one block's table; true when at least two points were read. Only a
-// regular file is opened.
-bool LoadBlockTable(SBlockValues& block);
+// Reads one block's table, which succeeds with at least two points; the
+// block's loaded and readFailed flags follow. Only a regular file is read.
+engine::Status LoadBlockTable(SBlockValues& block);
 
 // The file a block reads: its name unquoted, taken from its folder when the
 // name is relative.

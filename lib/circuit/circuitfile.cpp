@@ -365,21 +365,17 @@ void PutElement(IniFile& ini, int position, const LadderElement& element, const 
   for (const ValueKey& key : KeysOf(e.kind)) ini.WriteString(section, key.key, ValueText(key.field(e), key.style));
 }
 
-struct LoadedFile {
-  IniFile ini;
-  std::string message;  // non-empty: the file cannot be used
-};
-
-LoadedFile LoadCircuitFile(const std::string& path) {
-  LoadedFile loaded;
-  engine::FileReadResult read = engine::ReadRegularFile(path);
-  if (!read.error.empty()) {
-    loaded.message = read.error;
+engine::Read<IniFile> LoadCircuitFile(const std::string& path) {
+  engine::Read<IniFile> loaded;
+  const engine::Read<std::string> read = engine::ReadRegularFile(path);
+  if (!read.ok()) {
+    loaded.status = read.status;
     return loaded;
   }
-  loaded.ini = IniFile::Parse(read.bytes);
-  if (!HasSection(loaded.ini, kVariablen)) {
-    loaded.message = engine::PrintableText(path) + ": not a circuit file (no section [Variablen])";
+  loaded.value = IniFile::Parse(read.value);
+  if (!HasSection(loaded.value, kVariablen)) {
+    loaded.status =
+        engine::Status::Failure(engine::PrintableText(path) + ": not a circuit file (no section [Variablen])", path);
   }
   return loaded;
 }
@@ -417,14 +413,16 @@ void PutCircuit(IniFile& ini, const Ladder& ladder, const LadderSettings& rawSet
 
 namespace {
 
-CircuitReadResult ReadCircuitKeys(const IniFile& ini, const Circuit& current, std::string_view fileName,
-                                  std::string_view elementCountDefault, const std::string& blockFolder,
-                                  BadValues bad) {
-  CircuitReadResult result;
-  result.circuit = current;
+engine::Read<CircuitRead> ReadCircuitKeys(const IniFile& ini, const Circuit& current, std::string_view fileName,
+                                          std::string_view elementCountDefault, const std::string& blockFolder,
+                                          BadValues bad) {
+  engine::Read<CircuitRead> result;
+  result.value.circuit = current;
+  result.status.file = std::string(fileName);
   KeyReader reader(ini, fileName, bad);
   if (!HasSection(ini, kVariablen)) {
-    result.message = engine::PrintableText(fileName) + ": not a circuit file (no section [Variablen])";
+    result.status = engine::Status::Failure(
+        engine::PrintableText(fileName) + ": not a circuit file (no section [Variablen])", std::string(fileName));
     return result;
   }
 
@@ -444,58 +442,50 @@ CircuitReadResult ReadCircuitKeys(const IniFile& ini, const Circuit& current, st
     read.ladder.At(k) = ReadElement(reader, k, s.f, blockFolder);
   }
   if (reader.Failed()) {
-    result.message = reader.Message();
+    result.status = engine::Status::Failure(reader.Message(), std::string(fileName));
     return result;
   }
   read.ladder.count = count;
   read.ladder.current = ClampedPosition(current.ladder.current, count);
-  result.ok = true;
-  result.notes = std::move(reader.Notes());
-  result.circuit = std::move(read);
+  result.value.notes = std::move(reader.Notes());
+  result.value.circuit = std::move(read);
   return result;
 }
 
 }  // namespace
 
-CircuitReadResult GetCircuit(const IniFile& ini, const Circuit& current, std::string_view fileName,
-                             std::string_view elementCountDefault, const std::string& blockFolder) {
+engine::Read<CircuitRead> GetCircuit(const IniFile& ini, const Circuit& current, std::string_view fileName,
+                                     std::string_view elementCountDefault, const std::string& blockFolder) {
   return ReadCircuitKeys(ini, current, fileName, elementCountDefault, blockFolder, BadValues::Refuse);
 }
 
-std::string WriteCircuit(const std::string& path, const Ladder& ladder, const LadderSettings& settings) {
+engine::Status WriteCircuit(const std::string& path, const Ladder& ladder, const LadderSettings& settings) {
   // The file's other keys are kept, so one that cannot be read is not replaced.
-  engine::IniLoadResult existing = engine::LoadIniFile(path);
-  if (!existing.error.empty()) return existing.error;
-  IniFile ini = std::move(existing.ini);
+  engine::Read<IniFile> existing = engine::LoadIniFile(path);
+  if (!existing.ok()) return existing.status;
+  IniFile ini = std::move(existing.value);
   PutCircuit(ini, ladder, settings, FolderOf(path));
   return engine::SaveIniFile(ini, path);
 }
 
-CircuitReadResult ReadCircuit(const std::string& path, const Circuit& current) {
-  LoadedFile file = LoadCircuitFile(path);
-  if (!file.message.empty()) {
-    CircuitReadResult result;
-    result.message = file.message;
-    result.circuit = current;
-    return result;
-  }
-  return GetCircuit(file.ini, current, path, "1", FolderOf(path));
+engine::Read<CircuitRead> ReadCircuit(const std::string& path, const Circuit& current) {
+  const engine::Read<IniFile> file = LoadCircuitFile(path);
+  if (!file.ok()) return {.value = {.circuit = current, .notes = {}}, .status = file.status};
+  return GetCircuit(file.value, current, path, "1", FolderOf(path));
 }
 
-CircuitAppendResult AppendCircuit(const std::string& path, const Circuit& current) {
-  CircuitAppendResult result;
-  result.circuit = current;
+engine::Read<CircuitAppend> AppendCircuit(const std::string& path, const Circuit& current) {
+  engine::Read<CircuitAppend> result;
+  result.value.circuit = current;
+  result.status.file = path;
   const int have = std::clamp(current.ladder.count, 0, kMaxElements);
-  if (have >= kMaxElements) {
-    result.ok = true;
+  if (have >= kMaxElements) return result;
+  const engine::Read<IniFile> file = LoadCircuitFile(path);
+  if (!file.ok()) {
+    result.status = file.status;
     return result;
   }
-  LoadedFile file = LoadCircuitFile(path);
-  if (!file.message.empty()) {
-    result.message = file.message;
-    return result;
-  }
-  KeyReader reader(file.ini, path);
+  KeyReader reader(file.value, path);
   Circuit joined = current;
   joined.settings.ereff =
       reader.Number(kVariablen, "ereff", ClampToRange(current.settings.ereff, kEreffRange), kEreffRange);
@@ -506,19 +496,18 @@ CircuitAppendResult AppendCircuit(const std::string& path, const Circuit& curren
     joined.ladder.At(have + k) = ReadElement(reader, k, ClampToRange(current.settings.f, kFrequencyRange), folder);
   }
   if (reader.Failed()) {
-    result.message = reader.Message();
+    result.status = engine::Status::Failure(reader.Message(), path);
     return result;
   }
   if (count > take) {
-    result.warning = "Warnung : Die Schaltung kann nur maximal " + std::to_string(kMaxElements) +
+    result.value.warning = "Warnung : Die Schaltung kann nur maximal " + std::to_string(kMaxElements) +
                      " Bl\xC3\xB6" "cke enthalten";
   }
   joined.ladder.count = have + take;
   joined.ladder.current = ClampedPosition(current.ladder.current, joined.ladder.count);
-  result.ok = true;
-  result.added = take;
-  result.notes = std::move(reader.Notes());
-  result.circuit = std::move(joined);
+  result.value.added = take;
+  result.value.notes = std::move(reader.Notes());
+  result.value.circuit = std::move(joined);
   return result;
 }
 
@@ -527,13 +516,8 @@ void PutLastCircuit(IniFile& ini, const Circuit& circuit) {
   PutCircuit(ini, circuit.ladder, circuit.settings, std::string());
 }
 
-CircuitReadResult GetLastCircuit(const IniFile& ini, const Circuit& current) {
-  if (!HasSection(ini, kVariablen)) {
-    CircuitReadResult result;
-    result.ok = true;
-    result.circuit = StartupCircuit();
-    return result;
-  }
+engine::Read<CircuitRead> GetLastCircuit(const IniFile& ini, const Circuit& current) {
+  if (!HasSection(ini, kVariablen)) return {.value = {.circuit = StartupCircuit(), .notes = {}}, .status = {}};
   return ReadCircuitKeys(ini, current, "gammaplot.ini", "0", std::string(), BadValues::Repair);
 }
 

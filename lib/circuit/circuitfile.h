@@ -16,6 +16,7 @@
 
 #include "circuit/ladder.h"
 #include "engine/inifile.h"
+#include "engine/status.h"
 
 namespace circuit {
 
@@ -29,19 +30,16 @@ struct Circuit {
   LadderSettings settings;
 };
 
-struct CircuitReadResult {
-  bool ok = false;
-  // On failure: names the file and, where one is at fault, the section and key.
-  std::string message;
-  // On success: values the file gives outside their entry ranges (read as
-  // the nearer bound) and element types it does not know (read as R).
+// A read's value. A failure's status names the file and, where one is at
+// fault, the section and key.
+struct CircuitRead {
+  Circuit circuit;  // the circuit read; the caller's own on failure
+  // Values the file gives outside their entry ranges (read as the nearer
+  // bound) and element types it does not know (read as R).
   std::vector<std::string> notes;
-  Circuit circuit;  // the circuit read; the caller's own when !ok
 };
 
-struct CircuitAppendResult {
-  bool ok = false;
-  std::string message;  // on failure, as for a read
+struct CircuitAppend {
   std::vector<std::string> notes;
   // "Warnung : Die Schaltung kann nur maximal 10 Blöcke enthalten" when the
   // file had more elements than there was room for.
@@ -66,24 +64,24 @@ void PutCircuit(engine::IniFile& ini, const Ladder& ladder, const LadderSettings
 // the current values for Zo, RG, f, ereff; elementCountDefault for
 // "Elemente". fileName names the file in messages; blockFolder is where the
 // relative file names of S-parameter blocks are taken from.
-CircuitReadResult GetCircuit(const engine::IniFile& ini, const Circuit& current, std::string_view fileName,
-                             std::string_view elementCountDefault, const std::string& blockFolder);
+engine::Read<CircuitRead> GetCircuit(const engine::IniFile& ini, const Circuit& current, std::string_view fileName,
+                                     std::string_view elementCountDefault, const std::string& blockFolder);
 
 // Writes the circuit into the file (created when missing, its other keys
-// kept) all-or-nothing. Returns an empty string or the reason naming the file.
-std::string WriteCircuit(const std::string& path, const Ladder& ladder, const LadderSettings& settings);
+// kept) all-or-nothing. A failure's status names the file and the reason.
+engine::Status WriteCircuit(const std::string& path, const Ladder& ladder, const LadderSettings& settings);
 
 // Reads a circuit file into a new record; current gives the defaults of
 // missing keys, the settings the file does not hold and the position. The
 // position becomes min(N, current position), at least 1. A count of
 // elements above 10 is read as 10 with a note; text that is no number is
 // refused.
-CircuitReadResult ReadCircuit(const std::string& path, const Circuit& current);
+engine::Read<CircuitRead> ReadCircuit(const std::string& path, const Circuit& current);
 
 // Appends the file's elements after the current ones (ereff is taken from
 // the file; Zo, RG, f and the interchange flag stay). At most 10 elements:
 // the surplus is dropped with the warning; with 10 already nothing is added.
-CircuitAppendResult AppendCircuit(const std::string& path, const Circuit& current);
+engine::Read<CircuitAppend> AppendCircuit(const std::string& path, const Circuit& current);
 
 // The last circuit in the program's ini file "gammaplot.ini" (section
 // "Variablen" shared with the window's other keys). Reading an ini without
@@ -91,7 +89,7 @@ CircuitAppendResult AppendCircuit(const std::string& path, const Circuit& curren
 // StartupCircuit(). A bad key of the ini is repaired on its own (defaulted
 // or limited, with a note naming the file and key); the rest is kept.
 void PutLastCircuit(engine::IniFile& ini, const Circuit& circuit);
-CircuitReadResult GetLastCircuit(const engine::IniFile& ini, const Circuit& current);
+engine::Read<CircuitRead> GetLastCircuit(const engine::IniFile& ini, const Circuit& current);
 
 // One series inductor of 1 nH (0.1 Ω, 1 fF) at 1 GHz, Zo = 50 Ω, Beta = 50,
 // VAF = 30: the designer's circuit when it has no ini file.

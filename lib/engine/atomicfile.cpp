@@ -38,10 +38,11 @@ bool FollowLinks(const std::string& path, fs::path& target) {
 
 }  // namespace
 
-std::string ReplaceFileContents(const std::string& path, std::string_view bytes) {
+Status ReplaceFileContents(const std::string& path, std::string_view bytes) {
+  const auto failed = [&](std::string message) { return Status::Failure(std::move(message), path); };
   fs::path target;
   if (!FollowLinks(path, target)) {
-    return "cannot write " + PrintableText(path) + ": a loop of symbolic links, no file at its end";
+    return failed("cannot write " + PrintableText(path) + ": a loop of symbolic links, no file at its end");
   }
   const std::string targetName = target.string();
 
@@ -50,20 +51,20 @@ std::string ReplaceFileContents(const std::string& path, std::string_view bytes)
   struct stat existing {};
   const bool exists = ::stat(targetName.c_str(), &existing) == 0;
   if (exists && !S_ISREG(existing.st_mode)) {
-    return "cannot write " + PrintableText(path) + ": not a regular file";
+    return failed("cannot write " + PrintableText(path) + ": not a regular file");
   }
   if (exists && ::faccessat(AT_FDCWD, targetName.c_str(), W_OK, AT_EACCESS) != 0) {
-    return "cannot write " + PrintableText(path) + ": the file is read-only (" + std::strerror(errno) + ")";
+    return failed("cannot write " + PrintableText(path) + ": the file is read-only (" + std::strerror(errno) + ")");
   }
 
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec) return "cannot write " + PrintableText(path) + ": its folder cannot be created (" + ec.message() + ")";
+  if (ec) return failed("cannot write " + PrintableText(path) + ": its folder cannot be created (" + ec.message() + ")");
 
   std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return Failure("create a file beside", path);
+  if (fd < 0) return failed(Failure("create a file beside", path));
 
   // mkstemp makes the file private; the result gets the mode of the file it
   // replaces, or the usual mode of a new file.
@@ -92,8 +93,9 @@ std::string ReplaceFileContents(const std::string& path, std::string_view bytes)
   if (error.empty() && ::fsync(fd) != 0) error = Failure("write", path);
   if (::close(fd) != 0 && error.empty()) error = Failure("write", path);
   if (error.empty() && std::rename(temporary.c_str(), targetName.c_str()) != 0) error = Failure("replace", path);
-  if (!error.empty()) ::unlink(temporary.c_str());
-  return error;
+  if (error.empty()) return Status{};
+  ::unlink(temporary.c_str());
+  return failed(error);
 }
 
 }  // namespace engine

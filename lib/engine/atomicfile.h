@@ -6,14 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "engine/status.h"
+
 namespace engine {
 
 // Writes `bytes` to a temporary file beside `path`, flushes it to the disk and
 // renames it over `path`; creates the folder when missing and keeps the mode
 // of a file it replaces. A symbolic link is followed: its target gets the
 // bytes and the link stays. A file the user may not write is refused.
-// Returns an empty string, or the reason of the failure naming the file (the
-// old file is then left as it was).
-std::string ReplaceFileContents(const std::string& path, std::string_view bytes);
+// On failure the status gives the reason naming the file, and the old file
+// is left as it was.
+Status ReplaceFileContents(const std::string& path, std::string_view bytes);
 
 }  // namespace engine

@@ -179,20 +179,22 @@ std::vector<std::string> IniFile::Keys(std::string_view section) const {
   return keys;
 }
 
-IniLoadResult LoadIniFile(const std::string& path) {
-  IniLoadResult result;
-  FileReadResult read = ReadRegularFile(path);
-  result.exists = read.exists;
-  if (!read.exists) return result;
-  if (!read.error.empty()) {
-    result.error = read.error;
-    return result;
+Read<IniFile> LoadIniFile(const std::string& path) {
+  Read<IniFile> result;
+  const Read<std::string> read = ReadRegularFile(path);
+  if (read.status.noFile) {
+    result.status.noFile = true;
+    result.status.file = path;
+  } else if (!read.ok()) {
+    result.status = read.status;
+  } else {
+    result.value = IniFile::Parse(read.value);
+    result.status.file = path;
   }
-  result.ini = IniFile::Parse(read.bytes);
   return result;
 }
 
-std::string SaveIniFile(const IniFile& ini, const std::string& path) {
+Status SaveIniFile(const IniFile& ini, const std::string& path) {
   return ReplaceFileContents(path, ini.Serialize());
 }
 

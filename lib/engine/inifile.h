@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/status.h"
+
 namespace engine {
 
 class IniFile {
@@ -56,19 +58,16 @@ class IniFile {
   std::vector<Section> sections_;
 };
 
-struct IniLoadResult {
-  IniFile ini;
-  bool exists = false;  // false: no such file (an empty ini is returned)
-  std::string error;    // non-empty: the file exists but could not be read
-};
-
-IniLoadResult LoadIniFile(const std::string& path);
+// No such file is no failure (a program's first start): an empty ini with
+// status.noFile set. A file that is there but cannot be read gives an empty
+// ini and the failure.
+Read<IniFile> LoadIniFile(const std::string& path);
 
 // Writes to a temporary file beside the target and renames it over the
 // target, so a failed write (full disk, no permission) leaves the old file
-// as it was. Creates the folder when missing. Returns an empty string or the
-// reason of the failure.
-std::string SaveIniFile(const IniFile& ini, const std::string& path);
+// as it was. Creates the folder when missing. On failure the status names
+// the file and the reason.
+Status SaveIniFile(const IniFile& ini, const std::string& path);
 
 // Folder of the programs' ini files: $XDG_CONFIG_HOME/velmor, else
 // ~/.config/velmor. Not created here; SaveIniFile creates it on first write.

@@ -24,16 +24,6 @@ namespace {
 constexpr std::size_t kNoiseNumbers = 4;
 constexpr std::size_t kSNumbers = 8;
 
-bool LoadFile(const std::string& fileName, std::string& text, std::string& message) {
-  FileReadResult read = ReadRegularFile(fileName);
-  if (!read.error.empty()) {
-    message = read.error;
-    return false;
-  }
-  text = std::move(read.bytes);
-  return true;
-}
-
 // The text with "\n" line ends, rewritten (into `storage`) only when the
 // file has CRs or a byte order mark: most files are read without a copy.
 std::string_view WithLineFeeds(std::string_view bytes, std::string& storage) {
@@ -139,7 +129,6 @@ class SparParser {
  public:
   SparParser(const std::string& fileName, std::string_view text, const SparReadSettings& settings)
       : fileName_(fileName), text_(text), cursor_(text) {
-    result_.ok = true;
     FindOptionLine();
     result_.format = settings.format.value_or(result_.optionLine.present ? result_.optionLine.format
                                                                          : SparFormat::MagnitudeAngle);
@@ -151,9 +140,9 @@ class SparParser {
     cursor_.SkipLine();  // the first line is a title, whatever it holds
   }
 
-  // The next point; false at the end of the data or on a fault (result().ok).
+  // The next point; false at the end of the data or on a fault (status().ok).
   bool Next(SparPoint& point) {
-    if (!result_.ok || done_) return false;
+    if (!status_.ok || done_) return false;
     for (;;) {
       const NumberToken token = ReadNumberToken(cursor_);
       if (token.endOfFile) return Finish();
@@ -163,11 +152,13 @@ class SparParser {
       }
       if (token.skip) continue;  // a comment, or a word on a title line
       if (ReadDataLine(token, point)) return true;
-      if (!result_.ok || done_) return Finish();
+      if (!status_.ok || done_) return Finish();
     }
   }
 
-  const SparReadResult& result() const { return result_; }
+  const Status& status() const { return status_; }
+  // The table is left empty: the caller keeps the points it wants.
+  const SparData& data() const { return result_; }
 
  private:
   void FindOptionLine() {
@@ -266,74 +257,74 @@ class SparParser {
   }
 
   void Fail(int line, const std::string& what, std::string_view lineText) {
-    result_.ok = false;
-    result_.line = line;
-    result_.message =
-        PrintableText(fileName_) + ", line " + std::to_string(line) + ": " + what + ": " + Quoted(lineText);
+    status_ = Status::Failure(
+        PrintableText(fileName_) + ", line " + std::to_string(line) + ": " + what + ": " + Quoted(lineText), fileName_,
+        line);
   }
 
   const std::string& fileName_;
   std::string_view text_;
   TextCursor cursor_;
-  SparReadResult result_;
+  SparData result_;
+  Status status_;
   SparPointHook hook_;
   bool done_ = false;
   bool havePrevious_ = false;
   double previousF_ = 0;
 };
 
-SparReadResult NoData(SparReadResult result, const std::string& fileName) {
-  result.ok = false;
-  result.message = PrintableText(fileName) + ": no S-parameter data lines found";
-  return result;
+Status NoData(const std::string& fileName) {
+  return Status::Failure(PrintableText(fileName) + ": no S-parameter data lines found", fileName);
 }
 
 }  // namespace
 
-SparReadResult ReadTwoPortTable(const std::string& fileName, const SparReadSettings& settings, SparTable& table) {
-  SparReadResult failed;
-  std::string text;
-  if (!LoadFile(fileName, text, failed.message)) return failed;
-  return ParseTwoPortTable(fileName, text, settings, table);
+Read<SparData> ReadTwoPortTable(const std::string& fileName, const SparReadSettings& settings) {
+  const Read<std::string> file = ReadRegularFile(fileName);
+  if (!file.ok()) return {.value = {}, .status = file.status};
+  return ParseTwoPortTable(fileName, file.value, settings);
 }
 
-SparReadResult ParseTwoPortTable(const std::string& fileName, std::string_view bytes, const SparReadSettings& settings,
-                                 SparTable& table) {
+Read<SparData> ParseTwoPortTable(const std::string& fileName, std::string_view bytes,
+                                 const SparReadSettings& settings) {
   std::string normalised;
   SparParser parser(fileName, WithLineFeeds(bytes, normalised), settings);
   SparTable points;
   SparPoint point;
   while (parser.Next(point)) points.push_back(point);
-  const SparReadResult& result = parser.result();
-  if (!result.ok) return result;
-  if (points.empty()) return NoData(result, fileName);
-  table = std::move(points);
+  Read<SparData> result{.value = parser.data(), .status = parser.status()};
+  if (!result.ok()) return result;
+  if (points.empty()) {
+    result.status = NoData(fileName);
+    return result;
+  }
+  result.value.table = std::move(points);
   return result;
 }
 
-SparReadResult ReadTwoPortPoint(const std::string& fileName, const SparReadSettings& settings, int n,
-                                TwoPortState& state, double& f) {
-  SparReadResult failed;
-  std::string text;
-  if (!LoadFile(fileName, text, failed.message)) return failed;
+Read<SparData> ReadTwoPortPoint(const std::string& fileName, const SparReadSettings& settings, int n) {
+  const Read<std::string> file = ReadRegularFile(fileName);
+  if (!file.ok()) return {.value = {}, .status = file.status};
 
   // The hook runs on the chosen point only.
   SparReadSettings withoutHook = settings;
   withoutHook.pointHook = nullptr;
   std::string normalised;
-  SparParser parser(fileName, WithLineFeeds(text, normalised), withoutHook);
+  SparParser parser(fileName, WithLineFeeds(file.value, normalised), withoutHook);
   SparPoint point, chosen;
   int read = 0;
   while (read < std::max(n, 1) && parser.Next(point)) {
     chosen = point;
     ++read;
   }
-  const SparReadResult& result = parser.result();
-  if (!result.ok) return result;
-  if (read == 0) return NoData(result, fileName);
+  Read<SparData> result{.value = parser.data(), .status = parser.status()};
+  if (!result.ok()) return result;
+  if (read == 0) {
+    result.status = NoData(fileName);
+    return result;
+  }
   if (settings.pointHook) settings.pointHook(chosen.f, chosen.s);
-  state.S = chosen.s;
-  f = chosen.f;
+  result.value.table = {chosen};
   return result;
 }
 

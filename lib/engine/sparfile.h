@@ -9,8 +9,8 @@
 //
 // A Touchstone option line ("# GHz S RI R 50") presets the format and the
 // multiplier when the caller leaves them unset, and gives the reference
-// impedance. A fault names the file and the line, and the caller's table or
-// state is left as it was. Faults include a frequency that is not finite,
+// impedance. A fault names the file and the line; the caller takes points
+// only from a good read. Faults include a frequency that is not finite,
 // positive and rising (a token such as "1e400" or "nan" is named), and a
 // magnitude above 1e6 (120 dB). Only a regular file is read (see textfile.h).
 #pragma once
@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/status.h"
 #include "engine/twoport.h"
 
 namespace engine {
@@ -62,31 +63,28 @@ struct SparReadSettings {
   SparPointHook pointHook;           // optional
 };
 
-struct SparReadResult {
-  bool ok = false;
-  std::string message;  // on failure: names the file, and the line where one is at fault
-  int line = 0;         // the faulty line, 0 when the fault concerns the whole file
-
+// What a read gives: the points, and what they were read with (the caller's
+// settings or the presets) and against which reference impedance (option
+// line, else 50). A fault's status names the file, and its line where one
+// line is at fault.
+struct SparData {
+  SparTable table;  // for a point read, the chosen point alone
   SparOptionLine optionLine;
-  // What the data were read with (the caller's settings or the presets) and
-  // the reference impedance the data are given against (option line, else 50).
   SparFormat format = SparFormat::MagnitudeAngle;
   double multiplier = 1;
   double referenceImpedance = 50;
   std::size_t pointCount = 0;  // data lines read (up to the chosen one, for a point read)
 };
 
-// Every point of the file; the table is replaced only on success.
-SparReadResult ReadTwoPortTable(const std::string& fileName, const SparReadSettings& settings, SparTable& table);
+// Every point of the file.
+Read<SparData> ReadTwoPortTable(const std::string& fileName, const SparReadSettings& settings);
 
 // The same from the file's bytes held in memory; fileName names it in messages.
-SparReadResult ParseTwoPortTable(const std::string& fileName, std::string_view bytes, const SparReadSettings& settings,
-                                 SparTable& table);
+Read<SparData> ParseTwoPortTable(const std::string& fileName, std::string_view bytes,
+                                 const SparReadSettings& settings);
 
 // The n-th data line (1-based; beyond the last data line the last, below 1
-// the first) into state.S and f, after the point hook. state and f are left
-// as they were on failure.
-SparReadResult ReadTwoPortPoint(const std::string& fileName, const SparReadSettings& settings, int n,
-                                TwoPortState& state, double& f);
+// the first), after the point hook, as the one point of the table.
+Read<SparData> ReadTwoPortPoint(const std::string& fileName, const SparReadSettings& settings, int n);
 
 }  // namespace engine

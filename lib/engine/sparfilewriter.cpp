@@ -35,12 +35,8 @@ std::string TwoPortPointText(double f, const ScatterParams& s, double z0) {
   return text;
 }
 
-SparWriteResult WriteTwoPortPoint(const std::string& fileName, double f, const ScatterParams& s, double z0) {
-  SparWriteResult result;
-  const std::string error = ReplaceFileContents(fileName, TwoPortPointText(f, s, z0));
-  result.ok = error.empty();
-  if (!result.ok) result.message = error;
-  return result;
+Status WriteTwoPortPoint(const std::string& fileName, double f, const ScatterParams& s, double z0) {
+  return ReplaceFileContents(fileName, TwoPortPointText(f, s, z0));
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/status.h"
 #include "engine/twoport.h"
 
 namespace engine {
@@ -12,13 +13,8 @@ namespace engine {
 // The file's text, CR LF line ends, code page 1252 (it is plain ASCII).
 std::string TwoPortPointText(double f, const ScatterParams& s, double z0);
 
-struct SparWriteResult {
-  bool ok = false;
-  std::string message;  // on failure: names the file and the reason
-};
-
 // Written beside the target and renamed over it, so a failed write leaves
-// the old file in place.
-SparWriteResult WriteTwoPortPoint(const std::string& fileName, double f, const ScatterParams& s, double z0);
+// the old file in place. On failure the status names the file and the reason.
+Status WriteTwoPortPoint(const std::string& fileName, double f, const ScatterParams& s, double z0);
 
 }  // namespace engine

@@ -34,40 +34,40 @@ class Descriptor {
 
 }  // namespace
 
-FileReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes) {
-  FileReadResult result;
+Read<std::string> ReadRegularFile(const std::string& path, std::size_t maxBytes) {
+  Read<std::string> result;
+  const auto fail = [&](const std::string& what) { result.status = Status::Failure(Named(path, what), path); };
   // Non-blocking, so opening a FIFO without a writer returns at once; the
   // descriptor is refused below before anything is read from it.
   const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (file.get() < 0) {
     const int error = errno;
     if (error == ENOENT || error == ENOTDIR) {
-      result.error = Named(path, "no such file");
+      fail("no such file");
+      result.status.noFile = true;
       return result;
     }
-    result.exists = true;
-    if (error == ELOOP) result.error = Named(path, "a loop of symbolic links, no file at its end");
-    else if (error == EISDIR) result.error = Named(path, "is a folder, not a file");
-    else result.error = Named(path, "cannot be opened (" + Reason(error) + ")");
+    if (error == ELOOP) fail("a loop of symbolic links, no file at its end");
+    else if (error == EISDIR) fail("is a folder, not a file");
+    else fail("cannot be opened (" + Reason(error) + ")");
     return result;
   }
-  result.exists = true;
 
   struct stat status {};
   if (::fstat(file.get(), &status) != 0) {
-    result.error = Named(path, "cannot be opened (" + Reason(errno) + ")");
+    fail("cannot be opened (" + Reason(errno) + ")");
     return result;
   }
   if (S_ISDIR(status.st_mode)) {
-    result.error = Named(path, "is a folder, not a file");
+    fail("is a folder, not a file");
     return result;
   }
   if (!S_ISREG(status.st_mode)) {
-    result.error = Named(path, "is not a regular file (a device, FIFO or socket)");
+    fail("is not a regular file (a device, FIFO or socket)");
     return result;
   }
   const auto tooLarge = [&] {
-    result.error = Named(path, "is larger than " + std::to_string(maxBytes >> 20) + " MB, too large to be read");
+    fail("is larger than " + std::to_string(maxBytes >> 20) + " MB, too large to be read");
   };
   if (status.st_size > 0 && static_cast<unsigned long long>(status.st_size) > maxBytes) {
     tooLarge();
@@ -83,7 +83,7 @@ FileReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes) {
     const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      result.error = Named(path, "cannot be read (" + Reason(errno) + ")");
+      fail("cannot be read (" + Reason(errno) + ")");
       return result;
     }
     if (n == 0) break;
@@ -93,7 +93,7 @@ FileReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes) {
     }
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
-  result.bytes = std::move(bytes);
+  result.value = std::move(bytes);
   return result;
 }
 

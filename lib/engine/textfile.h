@@ -8,19 +8,17 @@
 #include <string>
 #include <string_view>
 
+#include "engine/status.h"
+
 namespace engine {
 
 // No text file of the suite comes near this; a bigger one is refused before
 // it is read.
 inline constexpr std::size_t kMaxTextFileBytes = std::size_t{64} << 20;
 
-struct FileReadResult {
-  std::string bytes;
-  bool exists = false;  // false: there is no such file (the message says so too)
-  std::string error;    // empty, or why the file cannot be used, naming it
-};
-
-FileReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes = kMaxTextFileBytes);
+// The file's bytes. A missing file is a failure with status.noFile set
+// (its message says so too).
+Read<std::string> ReadRegularFile(const std::string& path, std::size_t maxBytes = kMaxTextFileBytes);
 
 // LF, CR LF and a lone CR each end a line; carriage returns just before a
 // line feed (CR CR LF) are stray and dropped. A UTF-8 byte order mark is

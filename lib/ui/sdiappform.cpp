@@ -399,12 +399,12 @@ void TSDIAppForm::readIni() {
   if (iniRead_) return;
   iniRead_ = true;
   auto loaded = engine::LoadIniFile(iniPath().toStdString());
-  iniUnreadable_ = !loaded.error.empty();
-  ini_ = std::move(loaded.ini);
+  iniUnreadable_ = !loaded.ok();
+  ini_ = std::move(loaded.value);
   if (iniUnreadable_) {
     // Said now, not at exit: the file is left alone, so nothing typed in this
     // session will be kept.
-    iniProblem_ = QString::fromStdString(loaded.error) +
+    iniProblem_ = QString::fromStdString(loaded.status.message) +
                   QStringLiteral("\nThe built-in values are used; this session's values will not be saved.");
     QMessageBox::warning(this, info_.title, iniProblem_);
   }
@@ -423,10 +423,10 @@ bool TSDIAppForm::writeIni() {
     ini_.WriteString(kIniSection, b.key.toStdString(), engine::IniNumberText(*b.value));
   }
   writeIniValues(ini_);
-  const std::string error = engine::SaveIniFile(ini_, iniPath().toStdString());
-  iniSaveFailed_ = !error.empty();
+  const engine::Status saved = engine::SaveIniFile(ini_, iniPath().toStdString());
+  iniSaveFailed_ = !saved.ok;
   if (iniSaveFailed_) {
-    iniProblem_ = QString::fromStdString(error);
+    iniProblem_ = QString::fromStdString(saved.message);
     QMessageBox::warning(this, info_.title, iniProblem_);
     return false;
   }

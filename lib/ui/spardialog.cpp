@@ -272,16 +272,14 @@ void TfnEingabeDlg::spin(int step) { setRow(row_ + step); }
 bool TfnEingabeDlg::openFile(const QString& path) {
   // A look at the first point, without settings and without the hook, says
   // whether the file has an option line and what it presets.
-  engine::TwoPortState scratch;
-  double f = 0;
-  const engine::SparReadResult probe = engine::ReadTwoPortPoint(EngineName(path), {}, 1, scratch, f);
-  if (!probe.ok) {
-    reportFailure(probe);
+  const engine::Read<engine::SparData> probe = engine::ReadTwoPortPoint(EngineName(path), {}, 1);
+  if (!probe.ok()) {
+    reportFailure(probe.status);
     return false;
   }
   engine::SparReadSettings settings;
-  settings.format = probe.optionLine.present ? probe.format : format_;
-  settings.multiplier = probe.optionLine.present ? probe.multiplier : multiplier_;
+  settings.format = probe.value.optionLine.present ? probe.value.format : format_;
+  settings.multiplier = probe.value.optionLine.present ? probe.value.multiplier : multiplier_;
   settings.pointHook = hook_;
   return read(path, settings);
 }
@@ -296,40 +294,40 @@ bool TfnEingabeDlg::reread() {
 }
 
 bool TfnEingabeDlg::read(const QString& path, const engine::SparReadSettings& settings) {
-  engine::SparTable table;
-  engine::SparReadResult result = engine::ReadTwoPortTable(EngineName(path), settings, table);
-  if (!result.ok) {
-    reportFailure(result);
+  engine::Read<engine::SparData> result = engine::ReadTwoPortTable(EngineName(path), settings);
+  if (!result.ok()) {
+    reportFailure(result.status);
     return false;
   }
-  return finishReading(path, settings, std::move(table), result);
+  engine::SparTable table = std::move(result.value.table);
+  return finishReading(path, settings, std::move(table), std::move(result.value));
 }
 
 bool TfnEingabeDlg::finishReading(const QString& path, const engine::SparReadSettings& settings,
-                                  engine::SparTable table, const engine::SparReadResult& result) {
+                                  engine::SparTable table, engine::SparData read) {
   const int row = std::clamp(row_, kMinRow, std::max(kMaxRow, static_cast<int>(table.size())));
   engine::ScatterParams s = pointS_;
   double f = pointFrequency_;
   if (variant_ == Variant::PointSelection) {
-    engine::TwoPortState state;
-    const engine::SparReadResult point = engine::ReadTwoPortPoint(EngineName(path), settings, row, state, f);
-    if (!point.ok) {
-      reportFailure(point);
+    const engine::Read<engine::SparData> point = engine::ReadTwoPortPoint(EngineName(path), settings, row);
+    if (!point.ok()) {
+      reportFailure(point.status);
       return false;
     }
-    s = state.S;
+    s = point.value.table.front().s;
+    f = point.value.table.front().f;
   }
 
   // Everything read: only now does the dialog take the new file. The edits
   // are rewritten only where a preset or a limit changed their value, so
   // text the user is typing stays as it is.
-  const bool multiplierChanged = result.multiplier != multiplier_;
+  const bool multiplierChanged = read.multiplier != multiplier_;
   const bool rowChanged = row != row_;
   fileName_ = path;
   table_ = std::move(table);
-  lastRead_ = result;
-  format_ = result.format;
-  multiplier_ = result.multiplier;
+  lastRead_ = std::move(read);
+  format_ = lastRead_.format;
+  multiplier_ = lastRead_.multiplier;
   row_ = row;
   pointS_ = s;
   pointFrequency_ = f;
@@ -352,24 +350,22 @@ bool TfnEingabeDlg::readPoint() {
   settings.format = format_;
   settings.multiplier = multiplier_;
   settings.pointHook = hook_;
-  engine::TwoPortState state;
-  double f = 0;
-  const engine::SparReadResult result = engine::ReadTwoPortPoint(EngineName(fileName_), settings, row_, state, f);
-  if (!result.ok) {
-    reportFailure(result);
+  const engine::Read<engine::SparData> result = engine::ReadTwoPortPoint(EngineName(fileName_), settings, row_);
+  if (!result.ok()) {
+    reportFailure(result.status);
     return false;
   }
-  pointS_ = state.S;
-  pointFrequency_ = f;
+  pointS_ = result.value.table.front().s;
+  pointFrequency_ = result.value.table.front().f;
   showPoint();
   emit pointChanged();
   return true;
 }
 
-void TfnEingabeDlg::reportFailure(const engine::SparReadResult& result) {
+void TfnEingabeDlg::reportFailure(const engine::Status& status) {
   // The box belongs to the dialog once it is on screen, else to its owner.
   QWidget* owner = isVisible() ? this : parentWidget();
-  QMessageBox::warning(owner, windowTitle(), QString::fromStdString(result.message));
+  QMessageBox::warning(owner, windowTitle(), QString::fromStdString(status.message));
 }
 
 }  // namespace ui

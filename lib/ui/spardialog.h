@@ -82,7 +82,8 @@ class TfnEingabeDlg : public QDialog {
   bool hasFile() const { return !fileName_.isEmpty(); }
   const engine::SparTable& table() const { return table_; }
   // How the shown table was read: option line, format, multiplier, reference impedance.
-  const engine::SparReadResult& lastRead() const { return lastRead_; }
+  // (Its table is empty: the points are table().)
+  const engine::SparData& lastRead() const { return lastRead_; }
 
   // The selected point (point selection variant), after the point hook.
   const engine::ScatterParams& pointS() const { return pointS_; }
@@ -107,9 +108,9 @@ class TfnEingabeDlg : public QDialog {
   void spin(int step);
   bool read(const QString& path, const engine::SparReadSettings& settings);
   bool finishReading(const QString& path, const engine::SparReadSettings& settings, engine::SparTable table,
-                     const engine::SparReadResult& result);
+                     engine::SparData read);
   bool readPoint();
-  void reportFailure(const engine::SparReadResult& result);
+  void reportFailure(const engine::Status& status);
 
   Variant variant_;
   engine::SparFormat format_ = engine::SparFormat::MagnitudeAngle;
@@ -119,7 +120,7 @@ class TfnEingabeDlg : public QDialog {
 
   QString fileName_;
   engine::SparTable table_;
-  engine::SparReadResult lastRead_;
+  engine::SparData lastRead_;
   engine::ScatterParams pointS_;
   double pointFrequency_ = 0;
   bool showingPoint_ = false;  // the program marks the used row: not a choice of the user

@@ -28,8 +28,8 @@ double Limited(double value, ValueRange range, const char* what, const char* uni
 }
 
 // The writer of circuit files, in one place so its home can move.
-std::string WriteFreshCircuit(const std::string& path, const circuit::Ladder& ladder,
-                              const circuit::LadderSettings& settings) {
+engine::Status WriteFreshCircuit(const std::string& path, const circuit::Ladder& ladder,
+                                 const circuit::LadderSettings& settings) {
   engine::IniFile fresh;
   circuit::PutCircuit(fresh, ladder, settings, "");
   return engine::SaveIniFile(fresh, path);
@@ -76,7 +76,7 @@ LineModel BuildLineModel(const State& st, const Results& r, ExportKind kind) {
   return model;
 }
 
-std::string WriteLineModel(const std::string& path, const LineModel& model) {
+engine::Status WriteLineModel(const std::string& path, const LineModel& model) {
   return WriteFreshCircuit(path, model.ladder, model.settings);
 }
 

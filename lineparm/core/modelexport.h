@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "circuit/ladder.h"
+#include "engine/status.h"
 #include "lineparm/core/lineparameters.h"
 #include "lineparm/core/state.h"
 
@@ -30,8 +31,8 @@ struct LineModel {
 LineModel BuildLineModel(const State& state, const Results& results, ExportKind kind);
 
 // Writes the model as a fresh circuit file, replacing any file of that name
-// as a whole and all or nothing. Returns an empty string or the reason of
-// the failure naming the file.
-std::string WriteLineModel(const std::string& path, const LineModel& model);
+// as a whole and all or nothing. A failure's status names the file and the
+// reason.
+engine::Status WriteLineModel(const std::string& path, const LineModel& model);
 
 }  // namespace lineparm

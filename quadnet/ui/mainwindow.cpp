@@ -737,14 +737,13 @@ bool TSDIAppForm::readRow(const QString& path, int row) {
   engine::SparReadSettings settings;
   settings.format = format_;
   settings.multiplier = multiplier_;
-  engine::TwoPortState point;
-  double f = 0;
-  const engine::SparReadResult result = engine::ReadTwoPortPoint(path.toStdString(), settings, row, point, f);
-  if (!result.ok) {
-    message(Text(result.message));
+  const engine::Read<engine::SparData> result = engine::ReadTwoPortPoint(path.toStdString(), settings, row);
+  if (!result.ok()) {
+    message(Text(result.status.message));
     return false;
   }
-  SetFilePoint(state_, f, point.S, result.referenceImpedance);
+  const engine::SparPoint& point = result.value.table.front();
+  SetFilePoint(state_, point.f, point.s, result.value.referenceImpedance);
   return true;
 }
 
@@ -804,9 +803,9 @@ void TSDIAppForm::saveFile() {
   const QString start = settings_.sparFile == kNoFile ? QString() : Text(settings_.sparFile);
   const QString path = chooser_(QStringLiteral("Save S-Parameters"), start, true);
   if (path.isEmpty()) return;
-  const engine::SparWriteResult result = engine::WriteTwoPortPoint(path.toStdString(), state_.f, state_.two.S, state_.two.Z0);
-  if (!result.ok) {
-    message(Text(result.message));
+  const engine::Status written = engine::WriteTwoPortPoint(path.toStdString(), state_.f, state_.two.S, state_.two.Z0);
+  if (!written.ok) {
+    message(Text(written.message));
     return;
   }
   history_->add(path);

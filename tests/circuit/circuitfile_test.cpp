@@ -75,15 +75,15 @@ TEST_F(CircuitFolder, TheExampleFileIsWrittenByteForByte) {
   cap.Lx = 100e-12;
   cap.Rx = 0.1;
   c.ladder = MakeLadder({cap});
-  ASSERT_EQ(WriteCircuit(Path("example.gpc"), c.ladder, c.settings), "");
+  ASSERT_EQ(WriteCircuit(Path("example.gpc"), c.ladder, c.settings).message, "");
   EXPECT_EQ(Read(Path("example.gpc")), Variablen("1") + kCapacitorSection);
 
   // And it reads back as the values it was written from.
-  const CircuitReadResult r = ReadCircuit(Path("example.gpc"), Current());
-  ASSERT_TRUE(r.ok) << r.message;
-  EXPECT_EQ(r.circuit.ladder.At(1).Cx, 4.7e-12);
-  EXPECT_EQ(r.circuit.settings.Zo, 50);
-  EXPECT_FALSE(r.circuit.ladder.At(1).constant);
+  const engine::Read<CircuitRead> r = ReadCircuit(Path("example.gpc"), Current());
+  ASSERT_TRUE(r.ok()) << r.status.message;
+  EXPECT_EQ(r.value.circuit.ladder.At(1).Cx, 4.7e-12);
+  EXPECT_EQ(r.value.circuit.settings.Zo, 50);
+  EXPECT_FALSE(r.value.circuit.ladder.At(1).constant);
 }
 
 TEST(CircuitValueText, ClassicTextWhereItIsExactMoreDigitsWhereNot) {
@@ -143,19 +143,19 @@ Circuit EveryKind() {
 
 TEST_F(CircuitFolder, SaveLoadSaveGivesTheSameBytesAndTheSameValues) {
   const Circuit original = EveryKind();
-  ASSERT_EQ(WriteCircuit(Path("a.gpc"), original.ladder, original.settings), "");
-  const CircuitReadResult r = ReadCircuit(Path("a.gpc"), Current());
-  ASSERT_TRUE(r.ok) << r.message;
-  EXPECT_TRUE(r.notes.empty());
-  ASSERT_EQ(WriteCircuit(Path("b.gpc"), r.circuit.ladder, r.circuit.settings), "");
+  ASSERT_EQ(WriteCircuit(Path("a.gpc"), original.ladder, original.settings).message, "");
+  const engine::Read<CircuitRead> r = ReadCircuit(Path("a.gpc"), Current());
+  ASSERT_TRUE(r.ok()) << r.status.message;
+  EXPECT_TRUE(r.value.notes.empty());
+  ASSERT_EQ(WriteCircuit(Path("b.gpc"), r.value.circuit.ladder, r.value.circuit.settings).message, "");
   EXPECT_EQ(Read(Path("a.gpc")), Read(Path("b.gpc")));
 
-  const Ladder& l = r.circuit.ladder;
+  const Ladder& l = r.value.circuit.ladder;
   ASSERT_EQ(l.count, original.ladder.count);
   EXPECT_TRUE(l.interchanged);
-  EXPECT_EQ(r.circuit.settings.f, 1.23456789e9);
-  EXPECT_EQ(r.circuit.settings.RG, 12.3456);
-  EXPECT_EQ(r.circuit.settings.ereff, 3.14159);
+  EXPECT_EQ(r.value.circuit.settings.f, 1.23456789e9);
+  EXPECT_EQ(r.value.circuit.settings.RG, 12.3456);
+  EXPECT_EQ(r.value.circuit.settings.ereff, 3.14159);
   for (int k = 1; k <= l.count; ++k) {
     const LadderElement& want = original.ladder.At(k);
     const LadderElement& got = l.At(k);
@@ -184,14 +184,14 @@ TEST_F(CircuitFolder, OlderFilesWithThreeDigitValuesStillLoad) {
                                                    "n1/n2=  1.50", "[Element2]", "Anordnung=series",
                                                    "Optimierung=nein", "Typ=T", "NL=100.00m", "Zo= 50.000",
                                                    "Q=100.000", "f=  1.00G"}));
-  const CircuitReadResult r = ReadCircuit(file, Current());
-  ASSERT_TRUE(r.ok) << r.message;
-  EXPECT_TRUE(r.circuit.ladder.interchanged);  // "Ja  " with its blanks
-  EXPECT_EQ(r.circuit.settings.RG, 100);
-  EXPECT_EQ(r.circuit.ladder.At(1).v, 1.5);
-  EXPECT_EQ(r.circuit.ladder.At(2).kind, ElementKind::Line);
-  EXPECT_FALSE(r.circuit.ladder.At(2).line.open);  // "T" is a shorted line
-  EXPECT_EQ(r.circuit.ladder.At(2).line.NL, 0.1);
+  const engine::Read<CircuitRead> r = ReadCircuit(file, Current());
+  ASSERT_TRUE(r.ok()) << r.status.message;
+  EXPECT_TRUE(r.value.circuit.ladder.interchanged);  // "Ja  " with its blanks
+  EXPECT_EQ(r.value.circuit.settings.RG, 100);
+  EXPECT_EQ(r.value.circuit.ladder.At(1).v, 1.5);
+  EXPECT_EQ(r.value.circuit.ladder.At(2).kind, ElementKind::Line);
+  EXPECT_FALSE(r.value.circuit.ladder.At(2).line.open);  // "T" is a shorted line
+  EXPECT_EQ(r.value.circuit.ladder.At(2).line.NL, 0.1);
 }
 
 TEST_F(CircuitFolder, AFileThatCannotBeUsedNamesItselfAndChangesNothing) {
@@ -213,23 +213,23 @@ TEST_F(CircuitFolder, AFileThatCannotBeUsedNamesItselfAndChangesNothing) {
   const Circuit current = Current();
   for (const Case& c : cases) {
     const std::string path = Write(c.name, c.bytes);
-    const CircuitReadResult r = ReadCircuit(path, current);
-    EXPECT_FALSE(r.ok) << c.name;
-    EXPECT_NE(r.message.find(path), std::string::npos) << r.message;
-    EXPECT_NE(r.message.find(c.names), std::string::npos) << r.message;
-    EXPECT_EQ(r.circuit.ladder.count, 1) << c.name;
-    EXPECT_EQ(r.circuit.ladder.At(1).Rx, 33) << c.name;
-    EXPECT_EQ(r.circuit.settings.Zo, 75) << c.name;
+    const engine::Read<CircuitRead> r = ReadCircuit(path, current);
+    EXPECT_FALSE(r.ok()) << c.name;
+    EXPECT_NE(r.status.message.find(path), std::string::npos) << r.status.message;
+    EXPECT_NE(r.status.message.find(c.names), std::string::npos) << r.status.message;
+    EXPECT_EQ(r.value.circuit.ladder.count, 1) << c.name;
+    EXPECT_EQ(r.value.circuit.ladder.At(1).Rx, 33) << c.name;
+    EXPECT_EQ(r.value.circuit.settings.Zo, 75) << c.name;
 
-    const CircuitAppendResult a = AppendCircuit(path, current);
+    const engine::Read<CircuitAppend> a = AppendCircuit(path, current);
     if (std::string(c.name) == "word.gpc" || std::string(c.name) == "huge.gpc") continue;  // keys append ignores
-    EXPECT_FALSE(a.ok) << c.name;
-    EXPECT_EQ(a.circuit.ladder.count, 1) << c.name;
+    EXPECT_FALSE(a.ok()) << c.name;
+    EXPECT_EQ(a.value.circuit.ladder.count, 1) << c.name;
   }
   for (const std::string& path : {Path("missing.gpc"), dir_.string()}) {
-    const CircuitReadResult r = ReadCircuit(path, current);
-    EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.message.find(path), std::string::npos) << r.message;
+    const engine::Read<CircuitRead> r = ReadCircuit(path, current);
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.status.message.find(path), std::string::npos) << r.status.message;
   }
 }
 
@@ -237,35 +237,35 @@ TEST_F(CircuitFolder, ValuesOutsideTheirRangesAreReadAsTheNearerBoundWithANote) 
   const std::string path = Write("ranges.gpc", Lines({"[Variablen]", "Zo= 50.000", "f=0", "Elemente=1",
                                                       "[Element1]", "Anordnung=series", "Typ=C", "Lx=1.00",
                                                       "Rx=-5", "Cx=  4.70p"}));
-  const CircuitReadResult r = ReadCircuit(path, Current());
-  ASSERT_TRUE(r.ok) << r.message;
-  EXPECT_EQ(r.circuit.settings.f, kFrequencyRange.min);
-  EXPECT_EQ(r.circuit.ladder.At(1).Lx, 1e-6);  // a capacitor's series inductance ends at 1 µH
-  EXPECT_EQ(r.circuit.ladder.At(1).Rx, 1e-6);
-  EXPECT_EQ(r.circuit.ladder.At(1).Cx, 4.7e-12);
-  ASSERT_EQ(r.notes.size(), 3u);
-  EXPECT_NE(r.notes[0].find("[Variablen] f=0"), std::string::npos) << r.notes[0];
-  EXPECT_NE(r.notes[1].find("[Element1] Lx"), std::string::npos) << r.notes[1];
+  const engine::Read<CircuitRead> r = ReadCircuit(path, Current());
+  ASSERT_TRUE(r.ok()) << r.status.message;
+  EXPECT_EQ(r.value.circuit.settings.f, kFrequencyRange.min);
+  EXPECT_EQ(r.value.circuit.ladder.At(1).Lx, 1e-6);  // a capacitor's series inductance ends at 1 µH
+  EXPECT_EQ(r.value.circuit.ladder.At(1).Rx, 1e-6);
+  EXPECT_EQ(r.value.circuit.ladder.At(1).Cx, 4.7e-12);
+  ASSERT_EQ(r.value.notes.size(), 3u);
+  EXPECT_NE(r.value.notes[0].find("[Variablen] f=0"), std::string::npos) << r.value.notes[0];
+  EXPECT_NE(r.value.notes[1].find("[Element1] Lx"), std::string::npos) << r.value.notes[1];
 }
 
 TEST_F(CircuitFolder, MissingKeysTakeTheDefaultsAndAnUnknownTypeIsAResistor) {
   const std::string path = Write("sparse.gpc", Lines({"[Variablen]", "Elemente=2", "[Element1]", "Typ=Topen",
                                                       "[Element2]", "Typ=Diode"}));
-  const CircuitReadResult r = ReadCircuit(path, Current());
-  ASSERT_TRUE(r.ok) << r.message;
-  EXPECT_EQ(r.circuit.settings.Zo, 75);  // the current values
-  EXPECT_EQ(r.circuit.settings.f, 2e9);
-  const LadderElement& stub = r.circuit.ladder.At(1);
+  const engine::Read<CircuitRead> r = ReadCircuit(path, Current());
+  ASSERT_TRUE(r.ok()) << r.status.message;
+  EXPECT_EQ(r.value.circuit.settings.Zo, 75);  // the current values
+  EXPECT_EQ(r.value.circuit.settings.f, 2e9);
+  const LadderElement& stub = r.value.circuit.ladder.At(1);
   EXPECT_TRUE(stub.series);  // "Anordnung" defaults to series
   EXPECT_TRUE(stub.constant);
   EXPECT_EQ(stub.line.NL, 0.24999);  // 0.25 steps aside like a typed quarter wave
   EXPECT_EQ(stub.line.f, 2e9);        // the ladder frequency just read
   EXPECT_EQ(stub.line.Q, 100);
-  const LadderElement& unknown = r.circuit.ladder.At(2);
+  const LadderElement& unknown = r.value.circuit.ladder.At(2);
   EXPECT_EQ(unknown.kind, ElementKind::Resistor);
   EXPECT_EQ(unknown.Rx, 50);
-  ASSERT_EQ(r.notes.size(), 1u);
-  EXPECT_NE(r.notes[0].find("Diode"), std::string::npos);
+  ASSERT_EQ(r.value.notes.size(), 1u);
+  EXPECT_NE(r.value.notes[0].find("Diode"), std::string::npos);
 }
 
 TEST_F(CircuitFolder, ThePositionStaysBetweenOneAndTheNewElement) {
@@ -280,9 +280,9 @@ TEST_F(CircuitFolder, ThePositionStaysBetweenOneAndTheNewElement) {
     }
     Circuit current = Current();
     current.ladder.current = c.current;
-    const CircuitReadResult r = ReadCircuit(Write("position.gpc", bytes), current);
-    ASSERT_TRUE(r.ok) << r.message;
-    EXPECT_EQ(r.circuit.ladder.current, c.expected) << c.count << " " << c.current;
+    const engine::Read<CircuitRead> r = ReadCircuit(Write("position.gpc", bytes), current);
+    ASSERT_TRUE(r.ok()) << r.status.message;
+    EXPECT_EQ(r.value.circuit.ladder.current, c.expected) << c.count << " " << c.current;
   }
 }
 
@@ -291,23 +291,23 @@ TEST_F(CircuitFolder, ASmallerSaveLeavesTheOldSectionsThatElementeNoLongerReache
   for (int k = 0; k < kMaxElements; ++k) ten.ladder.elements[static_cast<std::size_t>(k)] =
       Element(ElementKind::Resistor, true, 10.0 + k);
   ten.ladder.count = 10;
-  ASSERT_EQ(WriteCircuit(Path("c.gpc"), ten.ladder, ten.settings), "");
+  ASSERT_EQ(WriteCircuit(Path("c.gpc"), ten.ladder, ten.settings).message, "");
   Circuit three = ten;
   three.ladder.count = 3;
   three.ladder.At(1).Rx = 99;
-  ASSERT_EQ(WriteCircuit(Path("c.gpc"), three.ladder, three.settings), "");
+  ASSERT_EQ(WriteCircuit(Path("c.gpc"), three.ladder, three.settings).message, "");
   const std::string text = Read(Path("c.gpc"));
   EXPECT_NE(text.find("[Element10]"), std::string::npos);
   EXPECT_NE(text.find("Elemente=3\r\n"), std::string::npos);
-  const CircuitReadResult r = ReadCircuit(Path("c.gpc"), Current());
-  ASSERT_TRUE(r.ok) << r.message;
-  EXPECT_EQ(r.circuit.ladder.count, 3);
-  EXPECT_EQ(r.circuit.ladder.At(1).Rx, 99);
+  const engine::Read<CircuitRead> r = ReadCircuit(Path("c.gpc"), Current());
+  ASSERT_TRUE(r.ok()) << r.status.message;
+  EXPECT_EQ(r.value.circuit.ladder.count, 3);
+  EXPECT_EQ(r.value.circuit.ladder.At(1).Rx, 99);
 }
 
 TEST_F(CircuitFolder, AFailedWriteLeavesTheOldFile) {
   fs::create_directories(dir_ / "folder.gpc");
-  EXPECT_NE(WriteCircuit(Path("folder.gpc"), EveryKind().ladder, EveryKind().settings).find("folder.gpc"),
+  EXPECT_NE(WriteCircuit(Path("folder.gpc"), EveryKind().ladder, EveryKind().settings).message.find("folder.gpc"),
             std::string::npos);
   EXPECT_TRUE(fs::is_directory(dir_ / "folder.gpc"));
   // No temporary file is left beside it.
@@ -323,35 +323,35 @@ TEST_F(CircuitFolder, AppendAddsWhatFitsAndWarnsAboutTheRest) {
   five.ladder.count = 5;
   five.settings.ereff = 4;
   five.settings.Zo = 25;
-  ASSERT_EQ(WriteCircuit(Path("five.gpc"), five.ladder, five.settings), "");
+  ASSERT_EQ(WriteCircuit(Path("five.gpc"), five.ladder, five.settings).message, "");
 
   Circuit eight = Current();
   for (int k = 0; k < 8; ++k) eight.ladder.elements[static_cast<std::size_t>(k)] =
       Element(ElementKind::Inductor, true, (k + 1) * 1e-9);
   eight.ladder.count = 8;
   eight.ladder.current = 9;
-  const CircuitAppendResult a = AppendCircuit(Path("five.gpc"), eight);
-  ASSERT_TRUE(a.ok) << a.message;
-  EXPECT_EQ(a.added, 2);
-  EXPECT_EQ(a.warning, "Warnung : Die Schaltung kann nur maximal 10 Bl\u00F6" "cke enthalten");
-  EXPECT_EQ(a.circuit.ladder.count, 10);
-  EXPECT_EQ(a.circuit.ladder.At(9).Cx, 1e-12);
-  EXPECT_EQ(a.circuit.ladder.At(10).Cx, 2e-12);
-  EXPECT_EQ(a.circuit.ladder.current, 9);
-  EXPECT_EQ(a.circuit.settings.ereff, 4);  // taken from the file
-  EXPECT_EQ(a.circuit.settings.Zo, 75);    // kept
+  const engine::Read<CircuitAppend> a = AppendCircuit(Path("five.gpc"), eight);
+  ASSERT_TRUE(a.ok()) << a.status.message;
+  EXPECT_EQ(a.value.added, 2);
+  EXPECT_EQ(a.value.warning, "Warnung : Die Schaltung kann nur maximal 10 Bl\u00F6" "cke enthalten");
+  EXPECT_EQ(a.value.circuit.ladder.count, 10);
+  EXPECT_EQ(a.value.circuit.ladder.At(9).Cx, 1e-12);
+  EXPECT_EQ(a.value.circuit.ladder.At(10).Cx, 2e-12);
+  EXPECT_EQ(a.value.circuit.ladder.current, 9);
+  EXPECT_EQ(a.value.circuit.settings.ereff, 4);  // taken from the file
+  EXPECT_EQ(a.value.circuit.settings.Zo, 75);    // kept
 
   Circuit two = Current();
-  const CircuitAppendResult fits = AppendCircuit(Path("five.gpc"), two);
-  ASSERT_TRUE(fits.ok);
-  EXPECT_EQ(fits.added, 5);
-  EXPECT_EQ(fits.warning, "");
-  EXPECT_EQ(fits.circuit.ladder.count, 6);
+  const engine::Read<CircuitAppend> fits = AppendCircuit(Path("five.gpc"), two);
+  ASSERT_TRUE(fits.ok());
+  EXPECT_EQ(fits.value.added, 5);
+  EXPECT_EQ(fits.value.warning, "");
+  EXPECT_EQ(fits.value.circuit.ladder.count, 6);
 
-  const CircuitAppendResult full = AppendCircuit(Path("five.gpc"), a.circuit);
-  EXPECT_TRUE(full.ok);
-  EXPECT_EQ(full.added, 0);
-  EXPECT_EQ(full.circuit.ladder.count, 10);
+  const engine::Read<CircuitAppend> full = AppendCircuit(Path("five.gpc"), a.value.circuit);
+  EXPECT_TRUE(full.ok());
+  EXPECT_EQ(full.value.added, 0);
+  EXPECT_EQ(full.value.circuit.ladder.count, 10);
 }
 
 // Three points, real and imaginary parts, S21 = 0.5 throughout.
@@ -369,51 +369,51 @@ std::string BlockCircuit(const std::string& datei) {
 TEST_F(CircuitFolder, ABlockFileIsFoundBesideTheCircuitFileWhereverItIsMoved) {
   Write("design/data/amp.spm", kBlockTable);
   const std::string circuit = Write("design/amp.gpc", BlockCircuit("data/amp.spm"));
-  CircuitReadResult r = ReadCircuit(circuit, Current());
-  ASSERT_TRUE(r.ok) << r.message;
-  EXPECT_EQ(LoadBlockTables(r.circuit.ladder), 0);  // the working folder is elsewhere
-  EXPECT_TRUE(r.circuit.ladder.At(1).block.loaded);
+  engine::Read<CircuitRead> r = ReadCircuit(circuit, Current());
+  ASSERT_TRUE(r.ok()) << r.status.message;
+  EXPECT_EQ(LoadBlockTables(r.value.circuit.ladder), 0);  // the working folder is elsewhere
+  EXPECT_TRUE(r.value.circuit.ladder.At(1).block.loaded);
 
   // Saved into its own folder the name stays relative; saved elsewhere it
   // becomes the full path, so both files find the table.
-  ASSERT_EQ(WriteCircuit(Path("design/copy.gpc"), r.circuit.ladder, r.circuit.settings), "");
+  ASSERT_EQ(WriteCircuit(Path("design/copy.gpc"), r.value.circuit.ladder, r.value.circuit.settings).message, "");
   EXPECT_NE(Read(Path("design/copy.gpc")).find("Datei=data/amp.spm\r\n"), std::string::npos);
-  ASSERT_EQ(WriteCircuit(Path("elsewhere/moved.gpc"), r.circuit.ladder, r.circuit.settings), "");
-  CircuitReadResult moved = ReadCircuit(Path("elsewhere/moved.gpc"), Current());
-  ASSERT_TRUE(moved.ok) << moved.message;
-  EXPECT_TRUE(fs::path(moved.circuit.ladder.At(1).block.fileName).is_absolute());
-  EXPECT_EQ(LoadBlockTables(moved.circuit.ladder), 0);
+  ASSERT_EQ(WriteCircuit(Path("elsewhere/moved.gpc"), r.value.circuit.ladder, r.value.circuit.settings).message, "");
+  engine::Read<CircuitRead> moved = ReadCircuit(Path("elsewhere/moved.gpc"), Current());
+  ASSERT_TRUE(moved.ok()) << moved.status.message;
+  EXPECT_TRUE(fs::path(moved.value.circuit.ladder.At(1).block.fileName).is_absolute());
+  EXPECT_EQ(LoadBlockTables(moved.value.circuit.ladder), 0);
 
   // The program's ini lives elsewhere too: it keeps the full path.
   engine::IniFile ini;
-  PutLastCircuit(ini, r.circuit);
-  CircuitReadResult last = GetLastCircuit(engine::IniFile::Parse(ini.Serialize()), Current());
-  ASSERT_TRUE(last.ok) << last.message;
-  EXPECT_EQ(last.circuit.ladder.At(1).block.fileName, Path("design/data/amp.spm"));
-  EXPECT_EQ(LoadBlockTables(last.circuit.ladder), 0);
+  PutLastCircuit(ini, r.value.circuit);
+  engine::Read<CircuitRead> last = GetLastCircuit(engine::IniFile::Parse(ini.Serialize()), Current());
+  ASSERT_TRUE(last.ok()) << last.status.message;
+  EXPECT_EQ(last.value.circuit.ladder.At(1).block.fileName, Path("design/data/amp.spm"));
+  EXPECT_EQ(LoadBlockTables(last.value.circuit.ladder), 0);
 }
 
 TEST_F(CircuitFolder, OnlyRegularFilesAreReadAndAFailureIsNotRetriedUntilTheNameChanges) {
   ASSERT_EQ(::mkfifo(Path("pipe.spm").c_str(), 0600), 0);  // reading it would wait forever
   fs::create_directories(dir_ / "folder.spm");
   for (const char* name : {"pipe.spm", "folder.spm", "missing.spm"}) {
-    CircuitReadResult r = ReadCircuit(Write("block.gpc", BlockCircuit(name)), Current());
-    ASSERT_TRUE(r.ok) << r.message;
-    Ladder& ladder = r.circuit.ladder;
+    engine::Read<CircuitRead> r = ReadCircuit(Write("block.gpc", BlockCircuit(name)), Current());
+    ASSERT_TRUE(r.ok()) << r.status.message;
+    Ladder& ladder = r.value.circuit.ladder;
     EXPECT_EQ(LoadBlockTables(ladder), 1) << name;
     EXPECT_EQ(LoadBlockTables(ladder), 0) << name;  // remembered: no second read, no second beep
     EXPECT_FALSE(ladder.At(1).block.loaded);
   }
   // A new name is read again.
-  CircuitReadResult r = ReadCircuit(Write("block.gpc", BlockCircuit("missing.spm")), Current());
-  ASSERT_TRUE(r.ok);
-  EXPECT_EQ(LoadBlockTables(r.circuit.ladder), 1);
+  engine::Read<CircuitRead> r = ReadCircuit(Write("block.gpc", BlockCircuit("missing.spm")), Current());
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(LoadBlockTables(r.value.circuit.ladder), 1);
   Write("missing.spm", kBlockTable);
-  EXPECT_EQ(LoadBlockTables(r.circuit.ladder), 0);
-  EXPECT_FALSE(r.circuit.ladder.At(1).block.loaded);
-  SetBlockFileName(r.circuit.ladder.At(1).block, "missing.spm");
-  EXPECT_EQ(LoadBlockTables(r.circuit.ladder), 0);
-  EXPECT_TRUE(r.circuit.ladder.At(1).block.loaded);
+  EXPECT_EQ(LoadBlockTables(r.value.circuit.ladder), 0);
+  EXPECT_FALSE(r.value.circuit.ladder.At(1).block.loaded);
+  SetBlockFileName(r.value.circuit.ladder.At(1).block, "missing.spm");
+  EXPECT_EQ(LoadBlockTables(r.value.circuit.ladder), 0);
+  EXPECT_TRUE(r.value.circuit.ladder.At(1).block.loaded);
 }
 
 TEST(LastCircuit, KeptInTheProgramIniBesideItsOtherKeys) {
@@ -423,26 +423,26 @@ TEST(LastCircuit, KeptInTheProgramIniBesideItsOtherKeys) {
   EXPECT_EQ(ini.ReadString("Variablen", "U", ""), "1.000");
   EXPECT_EQ(ini.ReadString("Variablen", "Typ", ""), "2");
   EXPECT_EQ(ini.ReadString("Optimierung", "x", ""), "1");
-  const CircuitReadResult r = GetLastCircuit(engine::IniFile::Parse(ini.Serialize()), Current());
-  ASSERT_TRUE(r.ok) << r.message;
-  EXPECT_EQ(r.circuit.ladder.count, saved.ladder.count);
-  EXPECT_EQ(r.circuit.ladder.At(2).Lx, 79.5775e-9);
-  EXPECT_EQ(r.circuit.settings.f, saved.settings.f);
+  const engine::Read<CircuitRead> r = GetLastCircuit(engine::IniFile::Parse(ini.Serialize()), Current());
+  ASSERT_TRUE(r.ok()) << r.status.message;
+  EXPECT_EQ(r.value.circuit.ladder.count, saved.ladder.count);
+  EXPECT_EQ(r.value.circuit.ladder.At(2).Lx, 79.5775e-9);
+  EXPECT_EQ(r.value.circuit.settings.f, saved.settings.f);
 
   // An ini without the circuit keys holds no elements; without the section
   // the designer starts as without an ini file.
-  const CircuitReadResult none = GetLastCircuit(engine::IniFile::Parse("[Variablen]\r\nU=1\r\n"), Current());
-  ASSERT_TRUE(none.ok);
-  EXPECT_EQ(none.circuit.ladder.count, 0);
-  EXPECT_EQ(none.circuit.ladder.current, 1);
-  const CircuitReadResult fresh = GetLastCircuit(engine::IniFile(), Current());
-  ASSERT_TRUE(fresh.ok);
-  EXPECT_EQ(fresh.circuit.ladder.count, 1);
-  EXPECT_EQ(fresh.circuit.ladder.At(1).kind, ElementKind::Inductor);
-  EXPECT_EQ(fresh.circuit.ladder.At(1).Lx, 1e-9);
-  EXPECT_EQ(fresh.circuit.settings.f, 1e9);
-  EXPECT_EQ(fresh.circuit.settings.Beta, 50);
-  EXPECT_EQ(fresh.circuit.settings.VAF, 30);
+  const engine::Read<CircuitRead> none = GetLastCircuit(engine::IniFile::Parse("[Variablen]\r\nU=1\r\n"), Current());
+  ASSERT_TRUE(none.ok());
+  EXPECT_EQ(none.value.circuit.ladder.count, 0);
+  EXPECT_EQ(none.value.circuit.ladder.current, 1);
+  const engine::Read<CircuitRead> fresh = GetLastCircuit(engine::IniFile(), Current());
+  ASSERT_TRUE(fresh.ok());
+  EXPECT_EQ(fresh.value.circuit.ladder.count, 1);
+  EXPECT_EQ(fresh.value.circuit.ladder.At(1).kind, ElementKind::Inductor);
+  EXPECT_EQ(fresh.value.circuit.ladder.At(1).Lx, 1e-9);
+  EXPECT_EQ(fresh.value.circuit.settings.f, 1e9);
+  EXPECT_EQ(fresh.value.circuit.settings.Beta, 50);
+  EXPECT_EQ(fresh.value.circuit.settings.VAF, 30);
 
 }
 
@@ -453,23 +453,23 @@ TEST(LastCircuit, ABadKeyIsRepairedAloneWithANoteAndTheRestIsKept) {
                           Lines({"[Element1]", "Anordnung=shunt", "Typ=C", "Cx=  4.70p"}) +
                           Lines({"[Element2]", "Typ=L", "Lx=wrong", "Rx=  1.00"}) +
                           Lines({"[Element3]", "Typ=Sij", "Datei=fet.s2p", "f-Multiplikator=  1.00G", "SPM-Typ=4"});
-  const CircuitReadResult r = GetLastCircuit(engine::IniFile::Parse(ini), Current());
-  ASSERT_TRUE(r.ok) << r.message;
-  ASSERT_EQ(r.circuit.ladder.count, 3);
-  EXPECT_EQ(r.circuit.settings.Zo, 75) << "the current value, as for a missing key";
-  EXPECT_EQ(r.circuit.settings.f, 1e9);
-  EXPECT_EQ(r.circuit.ladder.At(1).Cx, 4.7e-12);
-  EXPECT_FALSE(r.circuit.ladder.At(1).series);
-  EXPECT_EQ(r.circuit.ladder.At(2).kind, ElementKind::Inductor);
-  EXPECT_EQ(r.circuit.ladder.At(2).Lx, 5e-9) << "the key's default";
-  EXPECT_EQ(r.circuit.ladder.At(2).Rx, 1);
-  EXPECT_EQ(r.circuit.ladder.At(3).kind, ElementKind::SBlock);
-  EXPECT_EQ(r.circuit.ladder.At(3).block.format, engine::SparFormat::MagnitudeAngle);
-  EXPECT_EQ(r.circuit.ladder.At(3).block.multiplier, 1e9);
+  const engine::Read<CircuitRead> r = GetLastCircuit(engine::IniFile::Parse(ini), Current());
+  ASSERT_TRUE(r.ok()) << r.status.message;
+  ASSERT_EQ(r.value.circuit.ladder.count, 3);
+  EXPECT_EQ(r.value.circuit.settings.Zo, 75) << "the current value, as for a missing key";
+  EXPECT_EQ(r.value.circuit.settings.f, 1e9);
+  EXPECT_EQ(r.value.circuit.ladder.At(1).Cx, 4.7e-12);
+  EXPECT_FALSE(r.value.circuit.ladder.At(1).series);
+  EXPECT_EQ(r.value.circuit.ladder.At(2).kind, ElementKind::Inductor);
+  EXPECT_EQ(r.value.circuit.ladder.At(2).Lx, 5e-9) << "the key's default";
+  EXPECT_EQ(r.value.circuit.ladder.At(2).Rx, 1);
+  EXPECT_EQ(r.value.circuit.ladder.At(3).kind, ElementKind::SBlock);
+  EXPECT_EQ(r.value.circuit.ladder.At(3).block.format, engine::SparFormat::MagnitudeAngle);
+  EXPECT_EQ(r.value.circuit.ladder.At(3).block.multiplier, 1e9);
   const char* named[] = {"gammaplot.ini: [Variablen] Zo", "gammaplot.ini: [Element2] Lx",
                          "gammaplot.ini: [Element3] SPM-Typ=4"};
-  ASSERT_EQ(r.notes.size(), 3u);
-  for (std::size_t i = 0; i < 3; ++i) EXPECT_NE(r.notes[i].find(named[i]), std::string::npos) << r.notes[i];
+  ASSERT_EQ(r.value.notes.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_NE(r.value.notes[i].find(named[i]), std::string::npos) << r.value.notes[i];
 }
 
 TEST(LastCircuit, MoreThanTenElementsAreCutToTenWithANote) {
@@ -477,27 +477,27 @@ TEST(LastCircuit, MoreThanTenElementsAreCutToTenWithANote) {
   for (int k = 1; k <= 11; ++k) {
     ini += "[Element" + std::to_string(k) + "]\r\nTyp=R\r\nRx=" + std::to_string(k) + "\r\n";
   }
-  const CircuitReadResult r = GetLastCircuit(engine::IniFile::Parse(ini), Current());
-  ASSERT_TRUE(r.ok) << r.message;
-  ASSERT_EQ(r.circuit.ladder.count, 10);
-  EXPECT_EQ(r.circuit.ladder.At(10).Rx, 10);
-  ASSERT_EQ(r.notes.size(), 1u);
-  EXPECT_NE(r.notes[0].find("gammaplot.ini: [Variablen] Elemente=11 is more than 10 and is read as 10"),
+  const engine::Read<CircuitRead> r = GetLastCircuit(engine::IniFile::Parse(ini), Current());
+  ASSERT_TRUE(r.ok()) << r.status.message;
+  ASSERT_EQ(r.value.circuit.ladder.count, 10);
+  EXPECT_EQ(r.value.circuit.ladder.At(10).Rx, 10);
+  ASSERT_EQ(r.value.notes.size(), 1u);
+  EXPECT_NE(r.value.notes[0].find("gammaplot.ini: [Variablen] Elemente=11 is more than 10 and is read as 10"),
             std::string::npos)
-      << r.notes[0];
+      << r.value.notes[0];
 
   // A section that is missing altogether gives the element of a section
   // without keys: a series resistor of 50 Ω (the reader's defaults).
-  const CircuitReadResult gap = GetLastCircuit(
+  const engine::Read<CircuitRead> gap = GetLastCircuit(
       engine::IniFile::Parse(Lines({"[Variablen]", "Elemente=2", "[Element1]", "Typ=C", "Cx=  4.70p"})), Current());
-  ASSERT_TRUE(gap.ok) << gap.message;
-  ASSERT_EQ(gap.circuit.ladder.count, 2);
-  EXPECT_EQ(gap.circuit.ladder.At(1).Cx, 4.7e-12);
-  EXPECT_EQ(gap.circuit.ladder.At(2).kind, ElementKind::Resistor);
-  EXPECT_TRUE(gap.circuit.ladder.At(2).series);
-  EXPECT_EQ(gap.circuit.ladder.At(2).Rx, 50);
-  ASSERT_EQ(gap.notes.size(), 1u);
-  EXPECT_NE(gap.notes[0].find("gammaplot.ini: section [Element2] is missing"), std::string::npos) << gap.notes[0];
+  ASSERT_TRUE(gap.ok()) << gap.status.message;
+  ASSERT_EQ(gap.value.circuit.ladder.count, 2);
+  EXPECT_EQ(gap.value.circuit.ladder.At(1).Cx, 4.7e-12);
+  EXPECT_EQ(gap.value.circuit.ladder.At(2).kind, ElementKind::Resistor);
+  EXPECT_TRUE(gap.value.circuit.ladder.At(2).series);
+  EXPECT_EQ(gap.value.circuit.ladder.At(2).Rx, 50);
+  ASSERT_EQ(gap.value.notes.size(), 1u);
+  EXPECT_NE(gap.value.notes[0].find("gammaplot.ini: section [Element2] is missing"), std::string::npos) << gap.value.notes[0];
 }
 
 }  // namespace

@@ -116,6 +116,35 @@ TEST(SBlock, AnUnreadableFileLeavesAThroughConnection) {
   EXPECT_NEAR(engine::CMag(r.S.S11), 0, 1e-9);
 }
 
+// Each failed block says why, naming its file; a good one says nothing.
+TEST(SBlock, LoadingABlockGivesItsReason) {
+  TempFolder folder;
+  const std::string onePoint = folder.Write("one.spm", "title\n1e6 0.1 0 0.5 0 0 0 0.2 0\n");
+  const std::string three = folder.Write("three.spm", kThreePoints);
+  struct Case { std::string file; bool ok; const char* says; };
+  const Case cases[] = {
+      {folder.Path() + "/missing.s2p", false, "no such file"},
+      {onePoint, false, "fewer than two S-parameter points"},
+      {folder.Path(), false, "is a folder"},
+      {three, true, ""},
+  };
+  for (const Case& c : cases) {
+    SBlockValues block = Block(c.file).block;
+    const engine::Status status = LoadBlockTable(block);
+    EXPECT_EQ(status.ok, c.ok) << c.file;
+    EXPECT_EQ(block.loaded, c.ok) << c.file;
+    EXPECT_EQ(block.readFailed, !c.ok) << c.file;
+    if (c.ok) {
+      EXPECT_EQ(status.message, "");
+      EXPECT_EQ(block.table.working.size(), 3u);
+    } else {
+      EXPECT_EQ(status.file, c.file);
+      EXPECT_NE(status.message.find(c.file), std::string::npos) << status.message;
+      EXPECT_NE(status.message.find(c.says), std::string::npos) << status.message;
+    }
+  }
+}
+
 // The evaluation uses what is loaded and never reads the file itself: a
 // block whose readable file was not loaded yet is a through connection
 // until LoadBlockTables has run.

@@ -39,7 +39,7 @@ TEST_F(Writer, ALinkIsWrittenThroughToItsTargetAndStaysALink) {
   const fs::path link = dir_ / "links" / "gammaplot.ini";
   fs::create_symlink("../real.ini", link);
 
-  ASSERT_EQ(engine::ReplaceFileContents(link.string(), "new"), "");
+  ASSERT_EQ(engine::ReplaceFileContents(link.string(), "new").message, "");
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(fs::read_symlink(link), fs::path("../real.ini"));
   EXPECT_EQ(ReadBytes(real), "new");
@@ -52,7 +52,7 @@ TEST_F(Writer, ALinkIsWrittenThroughToItsTargetAndStaysALink) {
 TEST_F(Writer, ALoopOfLinksIsReportedAndNothingIsWritten) {
   fs::create_symlink("b.gpc", dir_ / "a.gpc");
   fs::create_symlink("a.gpc", dir_ / "b.gpc");
-  const std::string error = engine::ReplaceFileContents((dir_ / "a.gpc").string(), "new");
+  const std::string error = engine::ReplaceFileContents((dir_ / "a.gpc").string(), "new").message;
   EXPECT_NE(error.find("loop of symbolic links"), std::string::npos) << error;
   EXPECT_TRUE(fs::is_symlink(dir_ / "a.gpc"));
   EXPECT_EQ(Entries(), 2u);
@@ -73,7 +73,7 @@ TEST_F(Writer, AReadOnlyFileIsRefusedForAnUnprivilegedUser) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(3);
-    const std::string error = engine::ReplaceFileContents(path.string(), "new");
+    const std::string error = engine::ReplaceFileContents(path.string(), "new").message;
     ::_exit(error.find("read-only") != std::string::npos && error.find("circuit.gpc") != std::string::npos ? 0 : 1);
   }
   int status = 0;

@@ -99,21 +99,23 @@ TEST_F(IniFileOnDisk, SaveCreatesTheFolderAndLoadReadsItBack) {
   const fs::path path = dir_ / "velmor" / "decicalc.ini";
   IniFile ini;
   ini.WriteString("Variablen", "Ueff", " 1");
-  ASSERT_EQ(engine::SaveIniFile(ini, path.string()), "");
+  ASSERT_EQ(engine::SaveIniFile(ini, path.string()).message, "");
   EXPECT_EQ(ReadBytes(path), "[Variablen]\r\nUeff= 1\r\n");
   const auto loaded = engine::LoadIniFile(path.string());
-  EXPECT_TRUE(loaded.exists);
-  EXPECT_EQ(loaded.error, "");
-  EXPECT_EQ(loaded.ini.ReadString("Variablen", "Ueff", ""), "1");
+  EXPECT_FALSE(loaded.status.noFile);
+  EXPECT_TRUE(loaded.ok());
+  EXPECT_EQ(loaded.status.message, "");
+  EXPECT_EQ(loaded.value.ReadString("Variablen", "Ueff", ""), "1");
   EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator{}), 1)
       << "no temporary file may stay behind";
 }
 
 TEST_F(IniFileOnDisk, MissingFileIsNoError) {
   const auto loaded = engine::LoadIniFile((dir_ / "none.ini").string());
-  EXPECT_FALSE(loaded.exists);
-  EXPECT_EQ(loaded.error, "");
-  EXPECT_TRUE(loaded.ini.Sections().empty());
+  EXPECT_TRUE(loaded.status.noFile);
+  EXPECT_TRUE(loaded.ok());
+  EXPECT_EQ(loaded.status.message, "");
+  EXPECT_TRUE(loaded.value.Sections().empty());
 }
 
 // A write that runs out of room (here: the file size limit, which stops root as
@@ -132,7 +134,7 @@ TEST_F(IniFileOnDisk, FailedWriteLeavesTheOldFileIntact) {
   small.rlim_cur = 4096;
   const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const std::string error = engine::SaveIniFile(big, path.string());
+  const std::string error = engine::SaveIniFile(big, path.string()).message;
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, oldHandler);
 

@@ -56,14 +56,14 @@ TEST(ReadTwoPortTable, FormatsAndUnitsFromTheOptionLine) {
       {"fet.spm", SparFormat::MagnitudeAngle, 1, 50, false},  // SI prefixes, a title row
   };
   for (const Case& c : cases) {
-    SparTable table;
-    const SparReadResult result = ReadTwoPortTable(DataFile(c.file), {}, table);
-    ASSERT_TRUE(result.ok) << c.file << ": " << result.message;
-    EXPECT_EQ(result.optionLine.present, c.optionLine) << c.file;
-    EXPECT_EQ(result.format, c.format) << c.file;
-    EXPECT_EQ(result.multiplier, c.multiplier) << c.file;
-    EXPECT_EQ(result.referenceImpedance, c.r) << c.file;
-    EXPECT_EQ(result.pointCount, 3u) << c.file;
+    const Read<SparData> result = ReadTwoPortTable(DataFile(c.file), {});
+    const SparTable& table = result.value.table;
+    ASSERT_TRUE(result.ok()) << c.file << ": " << result.status.message;
+    EXPECT_EQ(result.value.optionLine.present, c.optionLine) << c.file;
+    EXPECT_EQ(result.value.format, c.format) << c.file;
+    EXPECT_EQ(result.value.multiplier, c.multiplier) << c.file;
+    EXPECT_EQ(result.value.referenceImpedance, c.r) << c.file;
+    EXPECT_EQ(result.value.pointCount, 3u) << c.file;
     ExpectDevice(table, c.file);
   }
 }
@@ -71,14 +71,14 @@ TEST(ReadTwoPortTable, FormatsAndUnitsFromTheOptionLine) {
 TEST(ReadTwoPortTable, CallerSettingsOverrideTheOptionLine) {
   // The option line says MHz and RI; read with multiplier 1 the frequencies
   // are the bare numbers, and read as MA the pairs are magnitude and angle.
-  SparTable table;
   SparReadSettings settings;
   settings.multiplier = 1;
   settings.format = SparFormat::MagnitudeAngle;
-  const SparReadResult result = ReadTwoPortTable(DataFile("fet_ri_mhz.s2p"), settings, table);
-  ASSERT_TRUE(result.ok) << result.message;
-  EXPECT_EQ(result.multiplier, 1);
-  EXPECT_EQ(result.optionLine.multiplier, 1e6);
+  const Read<SparData> result = ReadTwoPortTable(DataFile("fet_ri_mhz.s2p"), settings);
+  const SparTable& table = result.value.table;
+  ASSERT_TRUE(result.ok()) << result.status.message;
+  EXPECT_EQ(result.value.multiplier, 1);
+  EXPECT_EQ(result.value.optionLine.multiplier, 1e6);
   ASSERT_EQ(table.size(), 3u);
   EXPECT_EQ(table[0].f, 2000);
   EXPECT_EQ(table[2].f, 6000);
@@ -86,8 +86,9 @@ TEST(ReadTwoPortTable, CallerSettingsOverrideTheOptionLine) {
 
   // Multipliers beyond the limits are clamped.
   settings.multiplier = 1e12;
-  ASSERT_TRUE(ReadTwoPortTable(DataFile("fet_ri_mhz.s2p"), settings, table).ok);
-  EXPECT_EQ(table[0].f, 2000 * kMaxFrequencyMultiplier);
+  const Read<SparData> clamped = ReadTwoPortTable(DataFile("fet_ri_mhz.s2p"), settings);
+  ASSERT_TRUE(clamped.ok()) << clamped.status.message;
+  EXPECT_EQ(clamped.value.table[0].f, 2000 * kMaxFrequencyMultiplier);
 }
 
 // The same file with every kind of line end, blank and file ending.
@@ -126,10 +127,10 @@ TEST(ReadTwoPortTable, LineEndsBlanksAndEncodings) {
   TempFolder folder;
   for (const Case& c : cases) {
     const std::string file = folder.Write("device.s2p", c.text);
-    SparTable table;
-    const SparReadResult result = ReadTwoPortTable(file, {}, table);
-    ASSERT_TRUE(result.ok) << c.name << ": " << result.message;
-    EXPECT_EQ(result.optionLine.line, 2) << c.name;
+    const Read<SparData> result = ReadTwoPortTable(file, {});
+    const SparTable& table = result.value.table;
+    ASSERT_TRUE(result.ok()) << c.name << ": " << result.status.message;
+    EXPECT_EQ(result.value.optionLine.line, 2) << c.name;
     ExpectDevice(table, c.name);
   }
 }
@@ -141,9 +142,9 @@ TEST(ReadTwoPortTable, FirstLineIsSkippedAndTitlesYieldNoPoint) {
       "1G 0.1 0 1 0 0.1 0 0.1 0\n"
       "Freq dB(S11) MAG f/GHz S21\n"
       "2G 0.2 10 2 20 0.02 30 0.3 40\n");
-  SparTable table;
-  const SparReadResult result = ReadTwoPortTable(file, {}, table);
-  ASSERT_TRUE(result.ok) << result.message;
+  const Read<SparData> result = ReadTwoPortTable(file, {});
+  const SparTable& table = result.value.table;
+  ASSERT_TRUE(result.ok()) << result.status.message;
   ASSERT_EQ(table.size(), 1u);
   EXPECT_EQ(table[0].f, 2e9);
   ExpectPolar(table[0].s.S22, 0.3, 40, "S22");
@@ -152,8 +153,9 @@ TEST(ReadTwoPortTable, FirstLineIsSkippedAndTitlesYieldNoPoint) {
 TEST(ReadTwoPortTable, ZeroDecibelReflectionsAreBentInside) {
   TempFolder folder;
   const std::string file = folder.Write("db.s2p", "# Hz S DB R 50\n1000 0 45 0 90 -20 0 0 -45\n");
-  SparTable table;
-  ASSERT_TRUE(ReadTwoPortTable(file, {}, table).ok);
+  const Read<SparData> read = ReadTwoPortTable(file, {});
+  ASSERT_TRUE(read.ok()) << read.status.message;
+  const SparTable& table = read.value.table;
   ExpectPolar(table[0].s.S11, 0.9999, 45, "S11");
   ExpectPolar(table[0].s.S21, 1, 90, "S21");  // transmission keeps |S| = 1
   ExpectPolar(table[0].s.S12, 0.1, 0, "S12");
@@ -164,8 +166,9 @@ TEST(ReadTwoPortTable, TableHasNoFixedCapacity) {
   std::string text = "# Hz S RI R 50\n";
   for (int i = 1; i <= 1000; ++i) text += std::to_string(i) + " 0.1 0 0.9 0 0.9 0 0.1 0\n";
   TempFolder folder;
-  SparTable table;
-  ASSERT_TRUE(ReadTwoPortTable(folder.Write("long.s2p", text), {}, table).ok);
+  const Read<SparData> read = ReadTwoPortTable(folder.Write("long.s2p", text), {});
+  ASSERT_TRUE(read.ok()) << read.status.message;
+  const SparTable& table = read.value.table;
   ASSERT_EQ(table.size(), 1000u);
   EXPECT_EQ(table.back().f, 1000);
 }
@@ -177,14 +180,15 @@ TEST(ReadTwoPortTable, HookSeesEveryPointWithItsFrequency) {
     seen.push_back(f);
     s.S21 = CScale(s.S21, 2);
   };
-  SparTable table;
-  ASSERT_TRUE(ReadTwoPortTable(DataFile("fet_ma_ghz.s2p"), settings, table).ok);
+  const Read<SparData> read = ReadTwoPortTable(DataFile("fet_ma_ghz.s2p"), settings);
+  ASSERT_TRUE(read.ok()) << read.status.message;
+  const SparTable& table = read.value.table;
   EXPECT_EQ(seen, (std::vector<double>{2e9, 4e9, 6e9}));
   EXPECT_NEAR(CMag(table[1].s.S21), 5.2, 1e-12);
 }
 
-// A fault names the file and the line, and the caller's table is kept.
-TEST(ReadTwoPortTable, FaultsAreReportedAndLeaveTheTable) {
+// A fault names the file and the line, and gives no points.
+TEST(ReadTwoPortTable, FaultsAreReportedAndGiveNoPoints) {
   struct Case { const char* name; const char* fixture; std::string text; int line; const char* words; };
   const Case cases[] = {
       {"too few numbers", "malformed.s2p", "", 3, "8 numbers expected after the frequency, 6 found"},
@@ -203,61 +207,58 @@ TEST(ReadTwoPortTable, FaultsAreReportedAndLeaveTheTable) {
   TempFolder folder;
   for (const Case& c : cases) {
     const std::string file = c.fixture ? DataFile(c.fixture) : folder.Write("bad.s2p", c.text);
-    SparTable table = {{123, {CMake(1, 2), CZero, CZero, CZero}}};
-    const SparReadResult result = ReadTwoPortTable(file, {}, table);
-    EXPECT_FALSE(result.ok) << c.name;
-    EXPECT_EQ(result.line, c.line) << c.name;
-    EXPECT_NE(result.message.find(file), std::string::npos) << c.name << ": " << result.message;
+    const Read<SparData> result = ReadTwoPortTable(file, {});
+    EXPECT_FALSE(result.ok()) << c.name;
+    EXPECT_EQ(result.status.line, c.line) << c.name;
+    EXPECT_NE(result.status.message.find(file), std::string::npos) << c.name << ": " << result.status.message;
     if (c.line > 0) {
-      EXPECT_NE(result.message.find("line " + std::to_string(c.line)), std::string::npos) << result.message;
+      EXPECT_NE(result.status.message.find("line " + std::to_string(c.line)), std::string::npos) << result.status.message;
     }
-    EXPECT_NE(result.message.find(c.words), std::string::npos) << c.name << ": " << result.message;
-    ASSERT_EQ(table.size(), 1u) << c.name;
-    EXPECT_EQ(table[0].f, 123) << c.name;
+    EXPECT_NE(result.status.message.find(c.words), std::string::npos) << c.name << ": " << result.status.message;
+    EXPECT_EQ(result.status.file, file) << c.name;
+    EXPECT_TRUE(result.value.table.empty()) << c.name;
   }
 
-  SparTable table = {{123, {}}};
-  const SparReadResult missing = ReadTwoPortTable(folder.Path() + "/missing.s2p", {}, table);
-  EXPECT_FALSE(missing.ok);
-  EXPECT_NE(missing.message.find("missing.s2p"), std::string::npos) << missing.message;
-  EXPECT_EQ(table[0].f, 123);
+  const Read<SparData> missing = ReadTwoPortTable(folder.Path() + "/missing.s2p", {});
+  EXPECT_FALSE(missing.ok());
+  EXPECT_TRUE(missing.status.noFile);
+  EXPECT_NE(missing.status.message.find("missing.s2p"), std::string::npos) << missing.status.message;
+  EXPECT_TRUE(missing.value.table.empty());
 }
 
 TEST(ReadTwoPortPoint, ChoosesTheRowAndRunsTheHook) {
   struct Case { int n; std::size_t row; };
   const Case cases[] = {{1, 0}, {2, 1}, {3, 2}, {300, 2}, {0, 0}};
   for (const Case& c : cases) {
-    TwoPortState state;
-    double f = 0;
     double hookF = 0;
     SparReadSettings settings;
     settings.pointHook = [&](double pointF, ScatterParams& s) {
       hookF = pointF;
       s.S12 = CZero;
     };
-    const SparReadResult result = ReadTwoPortPoint(DataFile("fet_noise_hz.s2p"), settings, c.n, state, f);
-    ASSERT_TRUE(result.ok) << result.message;
-    EXPECT_EQ(f, kFrequencies[c.row]) << c.n;
+    const Read<SparData> result = ReadTwoPortPoint(DataFile("fet_noise_hz.s2p"), settings, c.n);
+    ASSERT_TRUE(result.ok()) << result.status.message;
+    ASSERT_EQ(result.value.table.size(), 1u) << c.n;
+    const SparPoint& point = result.value.table[0];
+    EXPECT_EQ(point.f, kFrequencies[c.row]) << c.n;
     EXPECT_EQ(hookF, kFrequencies[c.row]) << c.n;
     const PolarS& d = kDevice[c.row];
-    ExpectPolar(state.S.S11, d.m11, d.a11, "S11");
-    ExpectPolar(state.S.S21, d.m21, d.a21, "S21");
-    EXPECT_EQ(CMag(state.S.S12), 0);
+    ExpectPolar(point.s.S11, d.m11, d.a11, "S11");
+    ExpectPolar(point.s.S21, d.m21, d.a21, "S21");
+    EXPECT_EQ(CMag(point.s.S12), 0);
   }
 }
 
-TEST(ReadTwoPortPoint, FaultLeavesTheStateAlone) {
-  TwoPortState state;
-  state.S.S11 = CMake(0.5, 0.5);
-  double f = 77;
-  const SparReadResult result = ReadTwoPortPoint(DataFile("malformed.s2p"), {}, 3, state, f);
-  EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.line, 3);
-  EXPECT_EQ(f, 77);
-  EXPECT_EQ(CRe(state.S.S11), 0.5);
+TEST(ReadTwoPortPoint, FaultGivesNoPoint) {
+  const Read<SparData> result = ReadTwoPortPoint(DataFile("malformed.s2p"), {}, 3);
+  EXPECT_FALSE(result.ok());
+  EXPECT_EQ(result.status.line, 3);
+  EXPECT_TRUE(result.value.table.empty());
   // The first row lies before the fault and can be read.
-  EXPECT_TRUE(ReadTwoPortPoint(DataFile("malformed.s2p"), {}, 1, state, f).ok);
-  EXPECT_EQ(f, 2e9);
+  const Read<SparData> first = ReadTwoPortPoint(DataFile("malformed.s2p"), {}, 1);
+  ASSERT_TRUE(first.ok()) << first.status.message;
+  ASSERT_EQ(first.value.table.size(), 1u);
+  EXPECT_EQ(first.value.table[0].f, 2e9);
 }
 
 }  // namespace

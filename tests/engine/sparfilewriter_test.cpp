@@ -51,13 +51,13 @@ TEST(WriteTwoPortPoint, ReadsBackWithinTheWrittenPrecision) {
         settings.format = SparFormat::MagnitudeAngle;
         settings.multiplier = 1;
       }
-      TwoPortState state;
-      double f = 0;
-      const SparReadResult result = ReadTwoPortPoint(file, settings, 1, state, f);
-      ASSERT_TRUE(result.ok) << result.message;
-      EXPECT_EQ(result.referenceImpedance, c.z0);
-      EXPECT_NEAR(f, c.f, 5e-4 * c.f);
-      const Complex read[] = {state.S.S11, state.S.S12, state.S.S21, state.S.S22};
+      const Read<SparData> result = ReadTwoPortPoint(file, settings, 1);
+      ASSERT_TRUE(result.ok()) << result.status.message;
+      ASSERT_EQ(result.value.table.size(), 1u);
+      EXPECT_EQ(result.value.referenceImpedance, c.z0);
+      const SparPoint& point = result.value.table[0];
+      EXPECT_NEAR(point.f, c.f, 5e-4 * c.f);
+      const Complex read[] = {point.s.S11, point.s.S12, point.s.S21, point.s.S22};
       const Complex written[] = {kFet.S11, kFet.S12, kFet.S21, kFet.S22};
       for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(CMag(read[i]), CMag(written[i]), 5e-4);
@@ -80,7 +80,7 @@ TEST(WriteTwoPortPoint, ReplacesTheFileWholeAndReportsFailures) {
 
   // A regular file where the folder should be: fails even for root.
   const std::string unreachable = file + "/point.spm";
-  const SparWriteResult failed = WriteTwoPortPoint(unreachable, 1e9, kFet, 50);
+  const Status failed = WriteTwoPortPoint(unreachable, 1e9, kFet, 50);
   EXPECT_FALSE(failed.ok);
   EXPECT_NE(failed.message.find(unreachable), std::string::npos) << failed.message;
 }

@@ -54,14 +54,17 @@ class FileOnDisk : public ::testing::Test {
 TEST_F(FileOnDisk, ARegularFileIsReadWholeUpToTheBound) {
   const fs::path path = dir_ / "a.ini";
   std::ofstream(path, std::ios::binary) << std::string(1000, 'x');
-  const engine::FileReadResult read = engine::ReadRegularFile(path.string());
-  EXPECT_EQ(read.error, "");
-  EXPECT_EQ(read.bytes, std::string(1000, 'x'));
+  const engine::Read<std::string> read = engine::ReadRegularFile(path.string());
+  EXPECT_TRUE(read.ok());
+  EXPECT_EQ(read.status.message, "");
+  EXPECT_EQ(read.value, std::string(1000, 'x'));
 
-  const engine::FileReadResult bounded = engine::ReadRegularFile(path.string(), 999);
-  EXPECT_TRUE(bounded.exists);
-  EXPECT_NE(bounded.error.find("too large"), std::string::npos) << bounded.error;
-  EXPECT_EQ(bounded.bytes, "");
+  const engine::Read<std::string> bounded = engine::ReadRegularFile(path.string(), 999);
+  EXPECT_FALSE(bounded.ok());
+  EXPECT_FALSE(bounded.status.noFile);
+  EXPECT_EQ(bounded.status.file, path.string());
+  EXPECT_NE(bounded.status.message.find("too large"), std::string::npos) << bounded.status.message;
+  EXPECT_EQ(bounded.value, "");
 }
 
 TEST_F(FileOnDisk, ALinkIsFollowedAndALoopIsNamedAsOne) {
@@ -70,13 +73,15 @@ TEST_F(FileOnDisk, ALinkIsFollowedAndALoopIsNamedAsOne) {
   fs::create_symlink("loop2", dir_ / "loop1");
   fs::create_symlink("loop1", dir_ / "loop2");
 
-  EXPECT_EQ(engine::ReadRegularFile((dir_ / "link.gpc").string()).bytes, "[Variablen]\n");
-  const engine::FileReadResult loop = engine::ReadRegularFile((dir_ / "loop1").string());
-  EXPECT_TRUE(loop.exists);
-  EXPECT_NE(loop.error.find("loop of symbolic links"), std::string::npos) << loop.error;
-  const engine::FileReadResult missing = engine::ReadRegularFile((dir_ / "none").string());
-  EXPECT_FALSE(missing.exists);
-  EXPECT_NE(missing.error.find("no such file"), std::string::npos) << missing.error;
+  EXPECT_EQ(engine::ReadRegularFile((dir_ / "link.gpc").string()).value, "[Variablen]\n");
+  const engine::Read<std::string> loop = engine::ReadRegularFile((dir_ / "loop1").string());
+  EXPECT_FALSE(loop.ok());
+  EXPECT_FALSE(loop.status.noFile);
+  EXPECT_NE(loop.status.message.find("loop of symbolic links"), std::string::npos) << loop.status.message;
+  const engine::Read<std::string> missing = engine::ReadRegularFile((dir_ / "none").string());
+  EXPECT_FALSE(missing.ok());
+  EXPECT_TRUE(missing.status.noFile);
+  EXPECT_NE(missing.status.message.find("no such file"), std::string::npos) << missing.status.message;
 }
 
 }  // namespace

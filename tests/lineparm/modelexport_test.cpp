@@ -43,10 +43,10 @@ class ModelExport : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   static circuit::Circuit ReadBack(const std::string& path) {
-    const circuit::CircuitReadResult read = circuit::ReadCircuit(path, circuit::StartupCircuit());
-    EXPECT_TRUE(read.ok) << read.message;
-    EXPECT_TRUE(read.notes.empty()) << read.notes.front();
-    return read.circuit;
+    const engine::Read<circuit::CircuitRead> read = circuit::ReadCircuit(path, circuit::StartupCircuit());
+    EXPECT_TRUE(read.ok()) << read.status.message;
+    EXPECT_TRUE(read.value.notes.empty()) << read.value.notes.front();
+    return read.value.circuit;
   }
 
   fs::path dir_;
@@ -119,7 +119,7 @@ TEST_F(ModelExport, TheDesignerSeesTheLineAtTheExportFrequency) {
     State st = c.st;
     const Results r = recalculate(st, Trigger::Refresh);
     const std::string path = Path("line" + std::to_string(++n) + ".gpc");
-    ASSERT_EQ(WriteLineModel(path, BuildLineModel(st, r, c.kind)), "");
+    ASSERT_EQ(WriteLineModel(path, BuildLineModel(st, r, c.kind)).message, "");
 
     const circuit::Circuit back = ReadBack(path);
     ASSERT_EQ(back.ladder.count, 1);
@@ -155,7 +155,7 @@ TEST_F(ModelExport, ALosslessLineGetsTheHighestQTheFileAccepts) {
     const Results r = recalculate(*st, Trigger::Refresh);
     const LineModel model = BuildLineModel(*st, r, ExportKind::ShortedStub);
     const std::string path = Path("q" + std::to_string(++n) + ".gpc");
-    ASSERT_EQ(WriteLineModel(path, model), "");
+    ASSERT_EQ(WriteLineModel(path, model).message, "");
     EXPECT_NE(Read(path).find("\r\nQ=  1.00G\r\n"), std::string::npos) << Read(path);
     EXPECT_EQ(ReadBack(path).ladder.At(1).line.Q, highest);
   }
@@ -206,7 +206,7 @@ TEST_F(ModelExport, AFreshFileReplacesAnOldCircuit) {
   State st;
   st.s = 0.2;
   const Results r = recalculate(st, Trigger::Refresh);
-  ASSERT_EQ(WriteLineModel(path, BuildLineModel(st, r, ExportKind::SeriesLine)), "");
+  ASSERT_EQ(WriteLineModel(path, BuildLineModel(st, r, ExportKind::SeriesLine)).message, "");
   const std::string bytes = Read(path);
   EXPECT_EQ(bytes.find("Element2"), std::string::npos) << bytes;
   EXPECT_EQ(bytes.find("Fremd"), std::string::npos) << bytes;
@@ -227,7 +227,9 @@ TEST_F(ModelExport, AFailedWriteIsReportedAndLeavesNoFile) {
   State st;
   const Results r = recalculate(st, Trigger::Refresh);
   const std::string target = blocker + "/line.gpc";
-  const std::string message = WriteLineModel(target, BuildLineModel(st, r, ExportKind::OpenStub));
+  const engine::Status written = WriteLineModel(target, BuildLineModel(st, r, ExportKind::OpenStub));
+  EXPECT_FALSE(written.ok);
+  const std::string& message = written.message;
   EXPECT_FALSE(message.empty());
   EXPECT_NE(message.find("line.gpc"), std::string::npos) << message;
   EXPECT_EQ(Read(blocker), "x");

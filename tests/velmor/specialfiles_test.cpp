@@ -40,32 +40,25 @@ std::string CircuitWithBlock(const fs::path& folder, const std::string& blockPat
 }
 
 const Reader kReaders[] = {
-    {"ReadRegularFile", [](const std::string& p) { return engine::ReadRegularFile(p).error; }},
-    {"LoadIniFile", [](const std::string& p) { return engine::LoadIniFile(p).error; }},
+    {"ReadRegularFile", [](const std::string& p) { return engine::ReadRegularFile(p).status.message; }},
+    {"LoadIniFile", [](const std::string& p) { return engine::LoadIniFile(p).status.message; }},
     {"ReadTwoPortTable",
-     [](const std::string& p) {
-       engine::SparTable table;
-       return engine::ReadTwoPortTable(p, {}, table).message;
-     }},
+     [](const std::string& p) { return engine::ReadTwoPortTable(p, {}).status.message; }},
     {"ReadTwoPortPoint",
-     [](const std::string& p) {
-       engine::TwoPortState state;
-       double f = 0;
-       return engine::ReadTwoPortPoint(p, {}, 1, state, f).message;
-     }},
-    {"ReadCircuit", [](const std::string& p) { return circuit::ReadCircuit(p, circuit::StartupCircuit()).message; }},
+     [](const std::string& p) { return engine::ReadTwoPortPoint(p, {}, 1).status.message; }},
+    {"ReadCircuit", [](const std::string& p) { return circuit::ReadCircuit(p, circuit::StartupCircuit()).status.message; }},
     {"AppendCircuit",
-     [](const std::string& p) { return circuit::AppendCircuit(p, circuit::StartupCircuit()).message; }},
+     [](const std::string& p) { return circuit::AppendCircuit(p, circuit::StartupCircuit()).status.message; }},
     {"WriteCircuit",
      [](const std::string& p) {
        const circuit::Circuit c = circuit::StartupCircuit();
-       return circuit::WriteCircuit(p, c.ladder, c.settings);
+       return circuit::WriteCircuit(p, c.ladder, c.settings).message;
      }},
     {"LoadBlockTable",
      [](const std::string& p) {
        circuit::SBlockValues block;
        block.fileName = p;
-       return circuit::LoadBlockTable(block) ? std::string() : p + ": no table";
+       return circuit::LoadBlockTable(block).message;
      }},
     {"velmor analyse",
      [](const std::string& p) {

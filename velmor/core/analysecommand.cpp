@@ -61,20 +61,20 @@ int RunAnalyse(const AnalyseOptions& options, std::ostream& out, std::ostream& e
   engine::SparReadSettings settings;
   settings.format = options.format;
   settings.multiplier = options.multiplier;
-  engine::SparTable table;
-  const engine::SparReadResult result = engine::ReadTwoPortTable(options.file, settings, table);
-  if (!result.ok) {
-    err << "velmor: " << result.message << '\n';
+  const engine::Read<engine::SparData> result = engine::ReadTwoPortTable(options.file, settings);
+  if (!result.ok()) {
+    err << "velmor: " << result.status.message << '\n';
     return kExitError;
   }
-  const double z0 = options.z0.value_or(result.referenceImpedance);
+  const engine::SparTable& table = result.value.table;
+  const double z0 = options.z0.value_or(result.value.referenceImpedance);
 
   std::string buffer;
   buffer.reserve(kOutputBlockBytes + 512);
   buffer.append(AnalyseHeader());
   buffer.push_back('\n');
   for (const engine::SparPoint& point : table) {
-    const AnalysisRow row = AnalysePoint(point, result.referenceImpedance, z0);
+    const AnalysisRow row = AnalysePoint(point, result.value.referenceImpedance, z0);
     if (!IsFinite(row)) {
       out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
       err << "velmor: " << engine::PrintableText(options.file) << ", line " << point.line

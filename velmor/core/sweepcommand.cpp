@@ -54,17 +54,17 @@ double SweepFrequency(const SweepOptions& options, std::int64_t i) {
 
 int RunSweep(const SweepOptions& options, std::ostream& out, std::ostream& err) {
   // A file's missing keys take the designer's values of a first start.
-  const circuit::CircuitReadResult read = circuit::ReadCircuit(options.file, circuit::StartupCircuit());
-  if (!read.ok) {
-    err << "velmor: " << read.message << '\n';
+  const engine::Read<circuit::CircuitRead> read = circuit::ReadCircuit(options.file, circuit::StartupCircuit());
+  if (!read.ok()) {
+    err << "velmor: " << read.status.message << '\n';
     return kExitError;
   }
-  for (const std::string& note : read.notes) err << "velmor: warning: " << note << '\n';
+  for (const std::string& note : read.value.notes) err << "velmor: warning: " << note << '\n';
 
-  circuit::Ladder ladder = read.circuit.ladder;
+  circuit::Ladder ladder = read.value.circuit.ladder;
   for (int k = 1; k <= ladder.count; ++k) {
     circuit::LadderElement& e = ladder.At(k);
-    if (e.kind == circuit::ElementKind::SBlock && !circuit::LoadBlockTable(e.block)) {
+    if (e.kind == circuit::ElementKind::SBlock && !circuit::LoadBlockTable(e.block).ok) {
       // A block that cannot be read would silently become a through connection.
       err << "velmor: " << engine::PrintableText(options.file) << ": [Element" << k
           << "] Datei: " << engine::PrintableText(circuit::BlockFilePath(e.block))
@@ -73,7 +73,7 @@ int RunSweep(const SweepOptions& options, std::ostream& out, std::ostream& err) 
     }
   }
 
-  circuit::LadderSettings settings = read.circuit.settings;
+  circuit::LadderSettings settings = read.value.circuit.settings;
   settings.generatorSource = circuit::GeneratorSource::RField;
   settings.n = options.harmonic;
   const engine::Complex zg = engine::CMake(settings.RG, 0);

@@ -310,11 +310,11 @@ TEST(QuadnetWindow, SavedPointKeepsItsReference) {
   const QByteArray text = ReadFile(path);
   EXPECT_TRUE(text.contains(" R 75")) << text.toStdString();
   // Read back, the point is the same two-port.
-  engine::TwoPortState point;
-  double f = 0;
-  ASSERT_TRUE(engine::ReadTwoPortPoint(path.toStdString(), {}, 1, point, f).ok);
-  EXPECT_EQ(f, 1e9);
-  EXPECT_NEAR(std::abs(engine::reference::ToStd(point.S.S21) - Polar(10, 170)), 0, 1e-9);
+  const engine::Read<engine::SparData> read = engine::ReadTwoPortPoint(path.toStdString(), {}, 1);
+  ASSERT_TRUE(read.ok()) << read.status.message;
+  const engine::SparPoint& point = read.value.table.front();
+  EXPECT_EQ(point.f, 1e9);
+  EXPECT_NEAR(std::abs(engine::reference::ToStd(point.s.S21) - Polar(10, 170)), 0, 1e-9);
 }
 
 TEST(QuadnetWindow, PowerMatchSetsTheTerminationsForMaximumGain) {
