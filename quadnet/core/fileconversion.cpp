@@ -171,13 +171,13 @@ std::string ConversionText(const std::string& inputName, const engine::SparTable
 ConvertFileResult ConvertFile(const std::string& input, const engine::SparReadSettings& read, ConversionOutput kind,
                               const ConversionSettings& c, bool prefixes) {
   const OutputName name = OutputFileName(input, kind);
-  if (!name.error.empty()) return {name.path, name.error};
+  if (!name.error.empty()) return {name.path, engine::Status::Failure(name.error, input)};
   engine::SparReadSettings plain = read;
   plain.pointHook = nullptr;
-  engine::SparTable table;
-  const engine::SparReadResult r = engine::ReadTwoPortTable(input, plain, table);
-  if (!r.ok) return {name.path, r.message};
-  const std::string text = ConversionText(input, table, r.referenceImpedance, kind, c, prefixes);
+  const engine::Read<engine::SparData> r = engine::ReadTwoPortTable(input, plain);
+  if (!r.ok()) return {name.path, r.status};
+  const std::string text =
+      ConversionText(input, r.value.table, r.value.referenceImpedance, kind, c, prefixes);
   return {name.path, engine::ReplaceFileContents(name.path, text)};
 }
 

@@ -94,7 +94,7 @@ std::string ConversionText(const std::string& inputName, const engine::SparTable
 
 struct ConvertFileResult {
   std::string outputPath;  // what was written (or would have been)
-  std::string error;       // empty on success, else why nothing was written
+  engine::Status status;   // why nothing was written, when it was not
 };
 
 // Reads the input file (its point hook, if any, is not used: c applies the

@@ -80,7 +80,7 @@ std::string SpiceSubcircuitText(const std::string& inputPath, const engine::Spar
   return text;
 }
 
-std::string WriteSpiceSubcircuit(const std::string& outputPath, const std::string& inputPath,
+engine::Status WriteSpiceSubcircuit(const std::string& outputPath, const std::string& inputPath,
                                  const engine::SparTable& table, double z0) {
   return engine::ReplaceFileContents(outputPath, SpiceSubcircuitText(inputPath, table, z0));
 }

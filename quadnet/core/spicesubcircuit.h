@@ -29,7 +29,7 @@ std::string SpiceSubcircuitText(const std::string& inputPath, const engine::Spar
 
 // Writes the text to outputPath all or nothing. Returns an empty string or
 // the reason of the failure.
-std::string WriteSpiceSubcircuit(const std::string& outputPath, const std::string& inputPath,
+engine::Status WriteSpiceSubcircuit(const std::string& outputPath, const std::string& inputPath,
                                  const engine::SparTable& table, double z0);
 
 }  // namespace quadnet

@@ -39,11 +39,10 @@ constexpr const char* kFixture =
     "8.0  0.60 170   1.50 20   0.08 40  0.55 -120\n";
 
 engine::SparTable Fixture() {
-  engine::SparTable table;
-  const engine::SparReadResult r = engine::ParseTwoPortTable("fet.s2p", kFixture, {}, table);
-  EXPECT_TRUE(r.ok) << r.message;
-  EXPECT_EQ(table.size(), 3u);
-  return table;
+  const engine::Read<engine::SparData> r = engine::ParseTwoPortTable("fet.s2p", kFixture, {});
+  EXPECT_TRUE(r.ok()) << r.status.message;
+  EXPECT_EQ(r.value.table.size(), 3u);
+  return r.value.table;
 }
 
 // The row's elements (11, 21, 12, 22) as a matrix (11, 12, 21, 22).
@@ -285,18 +284,19 @@ TEST(FileConversion, FilesAreWrittenBesideTheInput) {
   };
   for (const Case& k : cases) {
     const ConvertFileResult r = ConvertFile(input, {}, k.kind, c, false);
-    EXPECT_EQ(r.error, "");
+    EXPECT_TRUE(r.status.ok) << r.status.message;
     EXPECT_EQ(r.outputPath, folder.Path(k.output));
-    EXPECT_EQ(engine::ReadRegularFile(folder.Path(k.output)).bytes, k.text) << k.output;
+    EXPECT_EQ(engine::ReadRegularFile(folder.Path(k.output)).value, k.text) << k.output;
   }
 
   const std::string sameName = folder.Write("fet.y", kFixture);
   const ConvertFileResult refused = ConvertFile(sameName, {}, ConversionOutput::Y, c, false);
-  EXPECT_NE(refused.error.find("would replace its input"), std::string::npos) << refused.error;
-  EXPECT_EQ(engine::ReadRegularFile(sameName).bytes, kFixture);
+  EXPECT_NE(refused.status.message.find("would replace its input"), std::string::npos) << refused.status.message;
+  EXPECT_EQ(engine::ReadRegularFile(sameName).value, kFixture);
 
   const ConvertFileResult missing = ConvertFile(folder.Path("none.s2p"), {}, ConversionOutput::Y, c, false);
-  EXPECT_NE(missing.error, "");
+  EXPECT_FALSE(missing.status.ok);
+  EXPECT_NE(missing.status.message, "");
   EXPECT_FALSE(std::filesystem::exists(folder.Path("none.y")));
 }
 

@@ -12,11 +12,11 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/textfile.h"
 #include "quadnet_support.h"
+#include "support/tempfolder.h"
 
 namespace quadnet {
 namespace {
@@ -274,15 +274,14 @@ TEST(SpiceSubcircuit, NamesAreIdentifiersFromTheBaseName) {
 }
 
 TEST(SpiceSubcircuit, IsWrittenToTheGivenFile) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("spicesubcircuit_test_" + std::to_string(::getpid()));
-  const std::string out = (dir / "fet.ckt").string();
-  EXPECT_EQ(WriteSpiceSubcircuit(out, "fet.s2p", EdgeTable(), 50), "");
-  const engine::FileReadResult read = engine::ReadRegularFile(out);
-  EXPECT_EQ(read.bytes, SpiceSubcircuitText("fet.s2p", EdgeTable(), 50));
+  const testsupport::TempFolder folder;
+  const std::string out = folder.Path("fet.ckt");
+  EXPECT_TRUE(WriteSpiceSubcircuit(out, "fet.s2p", EdgeTable(), 50).ok);
+  EXPECT_EQ(engine::ReadRegularFile(out).value, SpiceSubcircuitText("fet.s2p", EdgeTable(), 50));
   // A folder in the way: refused with a message, nothing written.
-  EXPECT_NE(WriteSpiceSubcircuit(dir.string(), "fet.s2p", EdgeTable(), 50), "");
-  std::filesystem::remove_all(dir);
+  const engine::Status refused = WriteSpiceSubcircuit(folder.Path(), "fet.s2p", EdgeTable(), 50);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_NE(refused.message, "");
 }
 
 }  // namespace

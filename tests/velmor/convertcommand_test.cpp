@@ -160,8 +160,9 @@ TEST(VelmorConvert, ConnectionAndReferenceAreThoseOfTheCalculator) {
       {{"--to=s", "--connection=cc", "--z0=75"}, Settings(75, quadnet::Stage::CommonCollector), ParamSet::S},
       {{"--z0", "1k", "--to", "tee"}, Settings(1000), ParamSet::Tee},
   };
-  engine::SparTable table;
-  ASSERT_TRUE(engine::ReadTwoPortTable(Data("convert_fet.s2p"), {}, table).ok);
+  const engine::Read<engine::SparData> read = engine::ReadTwoPortTable(Data("convert_fet.s2p"), {});
+  ASSERT_TRUE(read.ok()) << read.status.message;
+  const engine::SparTable& table = read.value.table;
   for (const Options& o : cases) {
     std::vector<std::string> args{"convert", Data("convert_fet.s2p")};
     args.insert(args.end(), o.args.begin(), o.args.end());

@@ -43,12 +43,13 @@ struct ConvertOptions {
 };
 
 int Convert(const ConvertOptions& options, std::ostream& out, std::ostream& err) {
-  engine::SparTable table;
-  const engine::SparReadResult result = engine::ReadTwoPortTable(options.file, {}, table);
-  if (!result.ok) {
-    err << "velmor: " << result.message << '\n';
+  const engine::Read<engine::SparData> read = engine::ReadTwoPortTable(options.file, {});
+  if (!read.ok()) {
+    err << "velmor: " << read.status.message << '\n';
     return kExitError;
   }
+  const engine::SparData& result = read.value;
+  const engine::SparTable& table = result.table;
   quadnet::ConversionSettings settings;
   settings.device.stage = options.stage;
   settings.z0 = options.z0.value_or(result.referenceImpedance);
