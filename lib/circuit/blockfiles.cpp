@@ -28,7 +28,7 @@ bool LoadBlockTable(SBlockValues& block) {
   SparReadSettings read;
   const int code = static_cast<int>(block.format);
   read.format = (code >= 1 && code <= 3) ? block.format : SparFormat::MagnitudeAngle;
-  read.multiplier = ClampToRange(block.multiplier, kBlockMultiplierRange);
+  read.multiplier = engine::Clamp(block.multiplier, kBlockMultiplierRange);
   SparTable table;
   const SparReadResult status = ReadTwoPortTable(path, read, table);
   if (!status.ok || table.size() < 2) {
