@@ -43,7 +43,7 @@ LadderElement Make(ElementKind kind, bool series, double f1, double f2 = 0, doub
   const double values[] = {f1, f2, f3, f4};
   for (int field = 1; field <= kElementFields; ++field) {
     if (const auto range = FieldRange(kind, field)) {
-      SetFieldValue(e, field, values[field - 1] != 0 ? values[field - 1] : range->min);
+      SetFieldValue(e, field, values[field - 1] != 0 ? values[field - 1] : range->lo);
     }
   }
   return e;

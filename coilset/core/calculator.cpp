@@ -87,10 +87,6 @@ constexpr Input kAllInputs[] = {
     Input::L44, Input::K12, Input::K13, Input::K14, Input::K23, Input::K24, Input::K34,
     Input::LAc, Input::LBc, Input::KABc, Input::K12c};
 
-void Rewrite(Outputs& out, const CoilsetState& s, Input input) {
-  out.edits.push_back({input, E(7, 3, *InputField(s, input))});
-}
-
 // The secondary side from the primary side and the turns.
 void DeriveSecondary(CoilsetState& s) {
   s.u2 = s.n2 * s.u1 / s.n1;
@@ -106,102 +102,94 @@ void DerivePrimary(CoilsetState& s) {
   s.r1 = s.r2 / (s.v * s.v);
 }
 
-void IdealPage(CoilsetState& s, Trigger trigger, Outputs& out) {
+void IdealPage(CoilsetState& s, Trigger trigger, Results& r) {
   switch (trigger) {
-    case Trigger::U1:
-      s.u2 = s.n2 * s.u1 / s.n1;
-      Rewrite(out, s, Input::U2);
-      break;
-    case Trigger::U2:
-      s.u1 = s.n1 * s.u2 / s.n2;
-      Rewrite(out, s, Input::U1);
-      break;
+    case Trigger::U1: s.u2 = s.n2 * s.u1 / s.n1; break;
+    case Trigger::U2: s.u1 = s.n1 * s.u2 / s.n2; break;
     case Trigger::N1:
     case Trigger::N2:
       s.v = s.n2 / s.n1;
       if (s.side == Side::Secondary) {
         DeriveSecondary(s);
-        for (Input input : {Input::U2, Input::I2, Input::R2}) Rewrite(out, s, input);
       } else {
         DerivePrimary(s);
-        for (Input input : {Input::U1, Input::I1, Input::R1}) Rewrite(out, s, input);
       }
       break;
-    case Trigger::I1:
-      s.i2 = s.n1 * s.i1 / s.n2;
-      Rewrite(out, s, Input::I2);
-      break;
-    case Trigger::I2:
-      s.i1 = s.n2 * s.i2 / s.n1;
-      Rewrite(out, s, Input::I1);
-      break;
-    case Trigger::R1:
-      s.r2 = (s.n2 / s.n1) * (s.n2 / s.n1) * s.r1;
-      Rewrite(out, s, Input::R2);
-      break;
-    case Trigger::R2:
-      s.r1 = (s.n1 / s.n2) * (s.n1 / s.n2) * s.r2;
-      Rewrite(out, s, Input::R1);
-      break;
+    case Trigger::I1: s.i2 = s.n1 * s.i1 / s.n2; break;
+    case Trigger::I2: s.i1 = s.n2 * s.i2 / s.n1; break;
+    case Trigger::R1: s.r2 = (s.n2 / s.n1) * (s.n2 / s.n1) * s.r1; break;
+    case Trigger::R2: s.r1 = (s.n1 / s.n2) * (s.n1 / s.n2) * s.r2; break;
     case Trigger::Refresh:
     case Trigger::Other:
       break;
   }
   s.p = s.u1 * s.i1;
-  IdealOutputs& ideal = out.ideal;
-  ideal.crossSection = CrossSection(s.p);
-  ideal.efficiency = TypicalEfficiency(ideal.crossSection);
-  ideal.p = E(7, 3, s.p);
-  ideal.v = F(7, 3, s.v);
-  ideal.crossSectionText = "  " + engine::FieldFormat(7, 3, ideal.crossSection);
-  ideal.efficiencyText = "  " + engine::FieldFormat(7, 1, ideal.efficiency * 100);
+  r.crossSection = CrossSection(s.p);
+  r.efficiency = TypicalEfficiency(r.crossSection);
+}
+
+// The inputs the trigger's chain derived, in the order they were derived.
+std::vector<Input> Derived(const CoilsetState& s, Trigger trigger) {
+  switch (trigger) {
+    case Trigger::U1: return {Input::U2};
+    case Trigger::U2: return {Input::U1};
+    case Trigger::N1:
+    case Trigger::N2:
+      if (s.side == Side::Secondary) return {Input::U2, Input::I2, Input::R2};
+      return {Input::U1, Input::I1, Input::R1};
+    case Trigger::I1: return {Input::I2};
+    case Trigger::I2: return {Input::I1};
+    case Trigger::R1: return {Input::R2};
+    case Trigger::R2: return {Input::R1};
+    default: return {};
+  }
 }
 
 // Labels in the circuit pictures: "=" value "H".
 std::string PictureLabel(double henry) { return "=" + engine::EngFormat(2, henry) + "H"; }
 
-void StrayFluxPage(const CoilsetState& s, Outputs& out) {
-  StrayFluxOutputs& o = out.strayFlux;
-  o.values = StrayFluxOf(s.l1, s.l2, s.k);
-  o.sigma = E(7, 3, o.values.sigma);
-  o.m = E(7, 3, o.values.m);
-  o.ls1 = E(7, 3, o.values.ls1);
-  o.ls2 = E(7, 3, o.values.ls2);
-  o.lines[0] = "V2/V1 | I2=0 = M/L1 = " + engine::FieldFormat(7, 3, o.values.openVoltageRatio);
-  o.lines[1] = "I2/I1 | V2=0 = M/L2 = " + engine::FieldFormat(7, 3, o.values.shortCurrentRatio);
-  o.lines[2] = "v(ideal) =    L2/L1 = " + engine::FieldFormat(7, 3, o.values.idealRatio);
-  o.labels = {PictureLabel(o.values.seriesL1), PictureLabel(o.values.seriesL2)};
+StrayFluxTexts StrayFluxText(const StrayFlux& v) {
+  StrayFluxTexts o;
+  o.sigma = E(7, 3, v.sigma);
+  o.m = E(7, 3, v.m);
+  o.ls1 = E(7, 3, v.ls1);
+  o.ls2 = E(7, 3, v.ls2);
+  o.lines[0] = "V2/V1 | I2=0 = M/L1 = " + engine::FieldFormat(7, 3, v.openVoltageRatio);
+  o.lines[1] = "I2/I1 | V2=0 = M/L2 = " + engine::FieldFormat(7, 3, v.shortCurrentRatio);
+  o.lines[2] = "v(ideal) =    L2/L1 = " + engine::FieldFormat(7, 3, v.idealRatio);
+  o.labels = {PictureLabel(v.seriesL1), PictureLabel(v.seriesL2)};
+  return o;
 }
 
-void FourWindingsPage(const CoilsetState& s, Outputs& out) {
-  FourWindingOutputs& o = out.fourWindings;
-  o.values = FourWindingsOf({s.l11, s.l22, s.l33, s.l44}, {s.k12, s.k13, s.k14, s.k23, s.k24, s.k34});
-  o.la = E(7, 3, o.values.la);
-  o.lb = E(7, 3, o.values.lb);
-  o.m = E(7, 3, o.values.mab);
-  o.k = F(8, 4, o.values.kab);
+FourWindingTexts FourWindingText(const FourWindings& v) {
+  FourWindingTexts o;
+  o.la = E(7, 3, v.la);
+  o.lb = E(7, 3, v.lb);
+  o.m = E(7, 3, v.mab);
+  o.k = F(8, 4, v.kab);
   constexpr std::array<const char*, 6> kNames = {"M12 = ", "M13 = ", "M14 = ", "M23 = ", "M24 = ", "M34 = "};
-  for (std::size_t i = 0; i < kNames.size(); ++i) o.lines[i] = kNames[i] + engine::EngFormat(2, o.values.m[i]) + "H";
+  for (std::size_t i = 0; i < kNames.size(); ++i) o.lines[i] = kNames[i] + engine::EngFormat(2, v.m[i]) + "H";
+  return o;
 }
 
-void AutoTransformerPage(const CoilsetState& s, Outputs& out) {
-  AutoTransformerOutputs& o = out.autoTransformer;
-  o.values = AutoTransformerOf(s.l1, s.l2, s.k);
-  o.sigma = E(7, 3, o.values.sigma);
-  o.keff = F(7, 3, o.values.keff);
-  o.m = E(7, 3, o.values.m);
-  o.lsec = E(7, 3, o.values.lsec);
-  o.lpri = E(7, 3, o.values.lpri);
-  o.labels = {PictureLabel(o.values.tapL1), PictureLabel(o.values.tapL2)};
+AutoTransformerTexts AutoTransformerText(const AutoTransformer& v) {
+  AutoTransformerTexts o;
+  o.sigma = E(7, 3, v.sigma);
+  o.keff = F(7, 3, v.keff);
+  o.m = E(7, 3, v.m);
+  o.lsec = E(7, 3, v.lsec);
+  o.lpri = E(7, 3, v.lpri);
+  o.labels = {PictureLabel(v.tapL1), PictureLabel(v.tapL2)};
+  return o;
 }
 
-void CenterTapPage(const CoilsetState& s, Outputs& out) {
-  CenterTapOutputs& o = out.centerTap;
-  o.values = CenterTapOf(s.lac, s.lbc, s.kabc, s.k12c);
-  o.halfA = E(7, 3, o.values.halfA);
-  o.halfB = E(7, 3, o.values.halfB);
-  o.cross13 = F(7, 3, o.values.cross);
+CenterTapTexts CenterTapText(const CenterTap& v) {
+  CenterTapTexts o;
+  o.halfA = E(7, 3, v.halfA);
+  o.halfB = E(7, 3, v.halfB);
+  o.cross13 = F(7, 3, v.cross);
   o.cross23 = o.cross13;
+  return o;
 }
 
 }  // namespace
@@ -284,18 +272,35 @@ void TakeFourWindingValues(CoilsetState& state) {
 
 // --- Recalculation ----------------------------------------------------------------
 
-Outputs recalculate(CoilsetState& state, Trigger trigger) {
-  Outputs out;
+Results recalculate(CoilsetState& state, Trigger trigger) {
+  Results r;
   if (trigger == Trigger::Refresh) {
     state.v = state.n2 / state.n1;
     DeriveSecondary(state);
+  }
+  IdealPage(state, trigger, r);
+  r.strayFlux = StrayFluxOf(state.l1, state.l2, state.k);
+  r.fourWindings = FourWindingsOf({state.l11, state.l22, state.l33, state.l44},
+                                  {state.k12, state.k13, state.k14, state.k23, state.k24, state.k34});
+  r.autoTransformer = AutoTransformerOf(state.l1, state.l2, state.k);
+  r.centerTap = CenterTapOf(state.lac, state.lbc, state.kabc, state.k12c);
+  return r;
+}
+
+Texts FormatResults(const CoilsetState& state, const Results& r, Trigger trigger) {
+  Texts out;
+  if (trigger == Trigger::Refresh) {
     for (Input input : kAllInputs) out.edits.push_back({input, RefreshText(input, *InputField(state, input))});
   }
-  IdealPage(state, trigger, out);
-  StrayFluxPage(state, out);
-  FourWindingsPage(state, out);
-  AutoTransformerPage(state, out);
-  CenterTapPage(state, out);
+  for (Input input : Derived(state, trigger)) out.edits.push_back({input, E(7, 3, *InputField(state, input))});
+  out.ideal.p = E(7, 3, state.p);
+  out.ideal.v = F(7, 3, state.v);
+  out.ideal.crossSectionText = "  " + engine::FieldFormat(7, 3, r.crossSection);
+  out.ideal.efficiencyText = "  " + engine::FieldFormat(7, 1, r.efficiency * 100);
+  out.strayFlux = StrayFluxText(r.strayFlux);
+  out.fourWindings = FourWindingText(r.fourWindings);
+  out.autoTransformer = AutoTransformerText(r.autoTransformer);
+  out.centerTap = CenterTapText(r.centerTap);
   return out;
 }
 

@@ -1,7 +1,8 @@
 // The transformer calculator as the window sees it: input ranges, typed text
-// and spin buttons into the state, and `recalculate`, which derives the
-// dependent values and returns every text the window shows. The window only
-// moves these texts into its widgets.
+// and spin buttons into the state, `recalculate`, which derives the
+// dependent values and computes every page, and `FormatResults`, which gives
+// every text the window shows. The window only moves these texts into its
+// widgets.
 #pragma once
 
 #include <array>
@@ -65,59 +66,66 @@ void TakeFourWindingValues(CoilsetState& state);
 
 // --- Recalculation ----------------------------------------------------------------
 
+// The values every page shows, from one recalculation (each page's outputs
+// depend only on its own inputs, so all pages are computed every time).
+struct Results {
+  double crossSection = 0;  // cm², the ideal transformer's core
+  double efficiency = 0;    // 0 ... 1
+  StrayFlux strayFlux;
+  FourWindings fourWindings;
+  AutoTransformer autoTransformer;
+  CenterTap centerTap;
+};
+
+// Derives the ideal transformer's dependent values as the trigger says
+// (state.side decides after a change of N1 or N2) and computes every page.
+Results recalculate(CoilsetState& state, Trigger trigger);
+
 struct EditUpdate {
   Input input;
   std::string text;
 };
 
-struct IdealOutputs {
-  double crossSection = 0;  // cm²
-  double efficiency = 0;    // 0 ... 1
+struct IdealTexts {
   std::string p;             // "Power P ="
   std::string v;             // "v = N2/N1 ="
   std::string crossSectionText;
   std::string efficiencyText;  // percent
 };
 
-struct StrayFluxOutputs {
-  StrayFlux values;
+struct StrayFluxTexts {
   std::string sigma, m, ls1, ls2;
   std::array<std::string, 3> lines;   // ratios under the outputs
   std::array<std::string, 2> labels;  // series branches of the T circuit
 };
 
-struct FourWindingOutputs {
-  FourWindings values;
+struct FourWindingTexts {
   std::string la, lb, m, k;
   std::array<std::string, 6> lines;  // "M12 = " ... "M34 = "
 };
 
-struct AutoTransformerOutputs {
-  AutoTransformer values;
+struct AutoTransformerTexts {
   std::string sigma, keff, m, lsec, lpri;
   std::array<std::string, 2> labels;  // L1 + M and L2 + M in the picture
 };
 
-struct CenterTapOutputs {
-  CenterTap values;
+struct CenterTapTexts {
   std::string halfA, halfB;        // "L1=L2 ", "L3=L4 "
   std::string cross13, cross23;    // "k13=k14", "k23=k24"
 };
 
-// Everything one recalculation shows: the input edits it rewrites, and the
-// outputs of all five pages (each page's outputs depend only on its own
-// inputs, so showing all of them is the same as showing the current page).
-struct Outputs {
+// Everything the window shows after a recalculation: the input edits the
+// trigger's chain rewrote (every input on a refresh), and the outputs of all
+// five pages.
+struct Texts {
   std::vector<EditUpdate> edits;
-  IdealOutputs ideal;
-  StrayFluxOutputs strayFlux;
-  FourWindingOutputs fourWindings;
-  AutoTransformerOutputs autoTransformer;
-  CenterTapOutputs centerTap;
+  IdealTexts ideal;
+  StrayFluxTexts strayFlux;
+  FourWindingTexts fourWindings;
+  AutoTransformerTexts autoTransformer;
+  CenterTapTexts centerTap;
 };
 
-// Derives the ideal transformer's dependent values as the trigger says
-// (state.side decides after a change of N1 or N2) and computes every page.
-Outputs recalculate(CoilsetState& state, Trigger trigger);
+Texts FormatResults(const CoilsetState& state, const Results& results, Trigger trigger);
 
 }  // namespace coilset

@@ -262,7 +262,7 @@ void TSDIAppForm::afterChange(const Row& row) {
 }
 
 void TSDIAppForm::recalculate(Trigger trigger) {
-  const Outputs out = coilset::recalculate(state_, trigger);
+  const Texts out = FormatResults(state_, coilset::recalculate(state_, trigger), trigger);
   for (const EditUpdate& update : out.edits) {
     for (const Field& f : fields_[update.input]) put(f.edit, update.text);
   }
@@ -272,7 +272,7 @@ void TSDIAppForm::recalculate(Trigger trigger) {
   put(crossSection_, out.ideal.crossSectionText);
   put(efficiency_, out.ideal.efficiencyText);
 
-  const StrayFluxOutputs& stray = out.strayFlux;
+  const StrayFluxTexts& stray = out.strayFlux;
   put(sigma_, stray.sigma);
   put(m_, stray.m);
   put(ls1_, stray.ls1);
@@ -285,14 +285,14 @@ void TSDIAppForm::recalculate(Trigger trigger) {
   }
   for (std::size_t i = 0; i < strayLabels_.size(); ++i) strayLabels_[i]->setText(Q(stray.labels[i]));
 
-  const FourWindingOutputs& four = out.fourWindings;
+  const FourWindingTexts& four = out.fourWindings;
   put(la_, four.la);
   put(lb_, four.lb);
   put(mab_, four.m);
   put(kab_, four.k);
   for (std::size_t i = 0; i < mutualLines_.size(); ++i) mutualLines_[i]->setText(Q(four.lines[i]));
 
-  const AutoTransformerOutputs& autoT = out.autoTransformer;
+  const AutoTransformerTexts& autoT = out.autoTransformer;
   put(autoSigma_, autoT.sigma);
   put(keff_, autoT.keff);
   put(autoM_, autoT.m);
@@ -300,7 +300,7 @@ void TSDIAppForm::recalculate(Trigger trigger) {
   put(lpri_, autoT.lpri);
   for (std::size_t i = 0; i < autoLabels_.size(); ++i) autoLabels_[i]->setText(Q(autoT.labels[i]));
 
-  const CenterTapOutputs& tap = out.centerTap;
+  const CenterTapTexts& tap = out.centerTap;
   put(halfA_, tap.halfA);
   put(halfB_, tap.halfB);
   put(cross13_, tap.cross13);

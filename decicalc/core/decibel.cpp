@@ -30,44 +30,39 @@ std::string PercentText(double percent) {
 double DbmOf(double watts) { return 10 * Log10(1000 * watts); }
 double WattsOf(double dbm) { return 0.001 * Power(10, 0.1 * dbm); }
 
-void CalculatePage1(State& s, Trigger trigger) {
+void CalculatePage1(State& s, Results& r, Trigger trigger) {
   switch (trigger) {
     case Trigger::Up: s.U = s.Up / kSqrt2; break;
     case Trigger::I: s.U = s.I * s.Rref; break;
-    case Trigger::L:
+    case Trigger::L: {
       s.pr = Power(10, 0.1 * s.L);
-      s.Pref = s.Uref * s.Uref / s.Rref;
-      s.P = s.Pref * s.pr;
-      s.U = std::sqrt(s.P * s.Rref);
+      const double P = s.Uref * s.Uref / s.Rref * s.pr;
+      s.U = std::sqrt(P * s.Rref);
       break;
-    case Trigger::Lm:
-      s.P = WattsOf(s.Lm);
-      s.Pref = s.Uref * s.Uref / s.Rref;
-      s.pr = s.P / s.Pref;
-      s.U = std::sqrt(s.P * s.Rref);
-      break;
+    }
+    case Trigger::Lm: s.U = std::sqrt(WattsOf(s.Lm) * s.Rref); break;
     case Trigger::Lu: s.U = 1e-6 * Power(10, 0.05 * s.Lu); break;
-    case Trigger::pr:
-      s.Pref = s.Uref * s.Uref / s.Rref;
-      s.P = s.pr * s.Pref;
-      s.U = std::sqrt(s.P * s.Rref);
+    case Trigger::pr: {
+      const double P = s.pr * (s.Uref * s.Uref / s.Rref);
+      s.U = std::sqrt(P * s.Rref);
       break;
+    }
     default: break;  // U, Uref, Rref and refresh derive everything from U
   }
-  s.Pref = s.Uref * s.Uref / s.Rref;
+  r.Pref = s.Uref * s.Uref / s.Rref;
   s.I = s.U / s.Rref;
-  s.P = s.U * s.U / s.Rref;
+  r.P = s.U * s.U / s.Rref;
   s.Up = kSqrt2 * s.U;
-  s.q = s.U / s.Uref;
+  r.q = s.U / s.Uref;
   // The level the user has just typed stays as typed.
-  if (trigger != Trigger::pr) s.pr = s.q * s.q;
+  if (trigger != Trigger::pr) s.pr = r.q * r.q;
   if (trigger != Trigger::L) s.L = 10 * Log10(s.pr);
   if (trigger != Trigger::Lu) s.Lu = 20 * Log10(1e6 * s.U);
-  if (trigger != Trigger::Lm) s.Lm = DbmOf(s.P);
-  s.Np = 0.05 * std::log(10.0) * s.L;
+  if (trigger != Trigger::Lm) s.Lm = DbmOf(r.P);
+  r.Np = 0.05 * std::log(10.0) * s.L;
 }
 
-void CalculatePage2(State& s, Trigger trigger) {
+void CalculatePage2(State& s, Results& r, Trigger trigger) {
   if (trigger == Trigger::L2) {
     s.P2 = WattsOf(s.L2);
   } else {
@@ -78,19 +73,19 @@ void CalculatePage2(State& s, Trigger trigger) {
   } else {
     s.L1 = DbmOf(s.P1);
   }
-  s.Pdc = s.Udc * s.Idc;
-  s.eta = s.P2 / (s.Pdc + s.P1);
-  s.pae = (s.P2 - s.P1) / s.Pdc;
+  r.Pdc = s.Udc * s.Idc;
+  r.eta = s.P2 / (r.Pdc + s.P1);
+  r.pae = (s.P2 - s.P1) / r.Pdc;
 }
 
-void CalculatePage3(State& s) {
-  s.t = Power(10, -0.05 * s.d);
-  s.r2 = s.t * s.t * s.r1;
-  s.vswr1 = (1 + s.r1) / (1 - s.r1);
-  s.vswr2 = (1 + s.r2) / (1 - s.r2);
-  s.rl1 = LevelDb(20, s.r1);
-  s.rl2 = LevelDb(20, s.r2);
-  s.loss = LevelDb(10, 1 - s.r1 * s.r1);
+void CalculatePage3(const State& s, Results& r) {
+  r.t = Power(10, -0.05 * s.d);
+  r.r2 = r.t * r.t * s.r1;
+  r.vswr1 = (1 + s.r1) / (1 - s.r1);
+  r.vswr2 = (1 + r.r2) / (1 - r.r2);
+  r.rl1 = LevelDb(20, s.r1);
+  r.rl2 = LevelDb(20, r.r2);
+  r.loss = LevelDb(10, 1 - s.r1 * s.r1);
 }
 
 // One blank before every shown number. An infinite level is shown as "∞"
@@ -120,10 +115,12 @@ double LevelDb(double factor, double quantity) {
   return factor * Log10(quantity);
 }
 
-void recalculate(State& state, Trigger trigger) {
-  CalculatePage1(state, IsPage1(trigger) ? trigger : Trigger::Refresh);
-  CalculatePage2(state, IsPage2(trigger) ? trigger : Trigger::Refresh);
-  CalculatePage3(state);
+Results recalculate(State& state, Trigger trigger) {
+  Results results;
+  CalculatePage1(state, results, IsPage1(trigger) ? trigger : Trigger::Refresh);
+  CalculatePage2(state, results, IsPage2(trigger) ? trigger : Trigger::Refresh);
+  CalculatePage3(state, results);
+  return results;
 }
 
 std::string FieldText(Field field, double value) {
@@ -141,8 +138,8 @@ std::string FieldText(Field field, double value) {
   }
 }
 
-Display Show(const State& s, Trigger trigger) {
-  Display out;
+Texts FormatResults(const State& s, const Results& r, Trigger trigger) {
+  Texts out;
   const auto put = [&](Field f, double value) {
     out.fields[static_cast<std::size_t>(f)] = FieldText(f, value);
   };
@@ -152,7 +149,7 @@ Display Show(const State& s, Trigger trigger) {
     const std::pair<Field, double> page1[] = {
         {Field::U, s.U},   {Field::Up, s.Up}, {Field::I, s.I},   {Field::Uref, s.Uref},
         {Field::Rref, s.Rref}, {Field::L, s.L}, {Field::Lm, s.Lm}, {Field::Lu, s.Lu},
-        {Field::pr, s.pr}, {Field::P, s.P},   {Field::Pref, s.Pref}, {Field::Np, s.Np}};
+        {Field::pr, s.pr}, {Field::P, r.P},   {Field::Pref, r.Pref}, {Field::Np, r.Np}};
     // Trigger and field enumerators of page 1 share their names and order.
     const int edited = IsPage1(trigger) ? static_cast<int>(trigger) - static_cast<int>(Trigger::U) : -1;
     for (int i = 0; i < static_cast<int>(std::size(page1)); ++i) {
@@ -169,20 +166,20 @@ Display Show(const State& s, Trigger trigger) {
     put(Field::L2, s.L2);
   }
   if (refresh || IsPage2(trigger)) {
-    if (refresh || trigger == Trigger::Udc || trigger == Trigger::Idc) put(Field::Pdc, s.Pdc);
+    if (refresh || trigger == Trigger::Udc || trigger == Trigger::Idc) put(Field::Pdc, r.Pdc);
     if (trigger == Trigger::P2) put(Field::L2, s.L2);
     if (trigger == Trigger::L2) put(Field::P2, s.P2);
     if (trigger == Trigger::P1) put(Field::L1, s.L1);
     if (trigger == Trigger::L1) put(Field::P1, s.P1);
-    put(Field::Eta, s.eta);
-    put(Field::PAE, s.pae);
+    put(Field::Eta, r.eta);
+    put(Field::PAE, r.pae);
     // 0.5 dB of loss after the output leaves 10^(−0.05) = 0.8913 of P2.
     const double p2After05dB = std::pow(10.0, -0.05) * s.P2;
     out.paeLossDamping =
-        PercentText((s.pae - (p2After05dB - s.P1) / s.Pdc) * 100) + "% PAE loss at 0.5dB";
+        PercentText((r.pae - (p2After05dB - s.P1) / r.Pdc) * 100) + "% PAE loss at 0.5dB";
     out.paeLossSupply =
-        PercentText((s.pae - (s.P2 - s.P1) / ((s.Udc + 0.1) * s.Idc)) * 100) + "% PAE loss at 0.1V ";
-    out.dissipated = "Ptot=" + engine::EngFormat(3, s.Pdc + s.P1 - s.P2) + "W";
+        PercentText((r.pae - (s.P2 - s.P1) / ((s.Udc + 0.1) * s.Idc)) * 100) + "% PAE loss at 0.1V ";
+    out.dissipated = "Ptot=" + engine::EngFormat(3, r.Pdc + s.P1 - s.P2) + "W";
   }
 
   if (refresh || IsPage3(trigger)) {
@@ -190,18 +187,18 @@ Display Show(const State& s, Trigger trigger) {
       put(Field::r1, s.r1);
       put(Field::d, s.d);
     }
-    put(Field::Loss, s.loss);
-    put(Field::t, s.t);
-    put(Field::RL1, s.rl1);
-    put(Field::RL2, s.rl2);
-    put(Field::r2, s.r2);
+    put(Field::Loss, r.loss);
+    put(Field::t, r.t);
+    put(Field::RL1, r.rl1);
+    put(Field::RL2, r.rl2);
+    put(Field::r2, r.r2);
     const auto vswr = [&](double v) {
       return refresh ? Fixed(7, 2, v) + ":1" : engine::FieldFormat(6, 2, v) + ":1";
     };
-    out.fields[static_cast<std::size_t>(Field::VSWR1)] = vswr(s.vswr1);
-    out.fields[static_cast<std::size_t>(Field::VSWR2)] = vswr(s.vswr2);
+    out.fields[static_cast<std::size_t>(Field::VSWR1)] = vswr(r.vswr1);
+    out.fields[static_cast<std::size_t>(Field::VSWR2)] = vswr(r.vswr2);
     out.vswr1Hint = VswrHint(s.r1, refresh);
-    out.vswr2Hint = VswrHint(s.r2, refresh);
+    out.vswr2Hint = VswrHint(r.r2, refresh);
   }
   return out;
 }

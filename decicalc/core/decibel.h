@@ -22,34 +22,42 @@ struct State {
   double I = 0.02;     // RMS current U/Rref
   double Uref = 1;     // reference voltage, RMS
   double Rref = 50;    // reference resistance
-  double q = 1;        // voltage ratio U/Uref
   double pr = 1;       // power ratio P/Pref
   double L = 0;        // dB
   double Lm = 13.010299956639813;  // dBm
   double Lu = 120;     // dBµV
-  double P = 0.02;     // W
-  double Pref = 0.02;  // W
-  double Np = 0;       // neper
   // Page 2
   double Udc = 3;
   double Idc = 0.3;
-  double Pdc = 0.9;    // W
   double P2 = 0.5;     // RF output power, W
   double L2 = 26.989700043360187;  // dBm
   double P1 = 0.001;   // RF input power, W
   double L1 = 0;       // dBm
-  double eta = 0;      // efficiency, fraction (shown in %)
-  double pae = 0;      // power-added efficiency, fraction (shown in %)
   // Page 3
   double r1 = 0.9;     // |reflection coefficient| at the load
   double d = 1;        // attenuation of a matched attenuator, dB
+
+  double sweep = 1.05;  // sweep factor of the spin buttons
+};
+
+// The values that are only shown. The fields that are input and output at
+// once (U, L, L2, ...) stay in the state, where the trigger's chain writes them.
+struct Results {
+  // Page 1
+  double q = 1;        // voltage ratio U/Uref
+  double P = 0;        // W
+  double Pref = 0;     // W
+  double Np = 0;       // neper
+  // Page 2
+  double Pdc = 0;      // W
+  double eta = 0;      // efficiency, fraction (shown in %)
+  double pae = 0;      // power-added efficiency, fraction (shown in %)
+  // Page 3
   double t = 0;        // |S21| of the attenuator
   double r2 = 0;       // |reflection coefficient| seen through the attenuator
   double vswr1 = 0, vswr2 = 0;
   double rl1 = 0, rl2 = 0;  // return losses, dB; -infinity for r = 0
   double loss = 0;     // mismatch loss due to r1, dB
-
-  double sweep = 1.05;  // sweep factor of the spin buttons
 };
 
 using engine::Range;
@@ -68,7 +76,8 @@ inline constexpr Range kRangeR1{0, 0.99999};
 inline constexpr Range kRangeD{0, 100};
 inline constexpr Range kRangeSweep{1.0001, 10};
 
-void recalculate(State& state, Trigger trigger);
+// Derives the fields the trigger's chain writes, then every shown value.
+Results recalculate(State& state, Trigger trigger);
 
 // Every field the window shows, in page order.
 enum class Field {
@@ -81,7 +90,7 @@ inline constexpr std::size_t kFieldCount = static_cast<std::size_t>(Field::Count
 
 // The texts the window writes after a recalculation; a field without text is
 // left as it is (the field the user is typing in, and the other pages).
-struct Display {
+struct Texts {
   std::array<std::optional<std::string>, kFieldCount> fields;
   std::optional<std::string> paeLossDamping;  // first picture label of page 2
   std::optional<std::string> paeLossSupply;   // second picture label
@@ -93,7 +102,7 @@ struct Display {
   }
 };
 
-Display Show(const State& state, Trigger trigger);
+Texts FormatResults(const State& state, const Results& results, Trigger trigger);
 
 // Text written back into a field after a spin step, in that field's format.
 std::string FieldText(Field field, double value);

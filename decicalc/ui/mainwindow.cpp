@@ -210,8 +210,8 @@ void TSDIAppForm::pageShown(int index) {
 QLineEdit* TSDIAppForm::field(Field f) const { return fields_[static_cast<std::size_t>(f)]; }
 
 void TSDIAppForm::recalculate(Trigger t) {
-  decicalc::recalculate(state_, t);
-  const Display shown = Show(state_, t);
+  const Results results = decicalc::recalculate(state_, t);
+  const Texts shown = FormatResults(state_, results, t);
   for (std::size_t i = 0; i < kFieldCount; ++i) {
     if (shown.fields[i] && fields_[i]) showText(fields_[i], *shown.fields[i]);
   }

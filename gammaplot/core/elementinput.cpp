@@ -89,7 +89,7 @@ std::string ElementQReadout(const LadderElement& raw, const LadderSettings& rawS
 
 std::string LineLengthHint(const LadderElement& raw, double ereff) {
   const LadderElement e = ClampedElement(raw);
-  const double er = ClampToRange(ereff, kEreffRange);
+  const double er = engine::Clamp(ereff, kEreffRange);
   const double length = e.line.NL * kLightSpeedSixDigits / (e.line.f * std::sqrt(er));
   const char* words = er == 1 ? "°, geometrical length (in air) about " : "°, geometrical length about ";
   return FixedFormat(2, e.line.NL * 360) + words + EngFormat(2, length) + " m";

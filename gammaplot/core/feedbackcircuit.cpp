@@ -21,13 +21,13 @@ Complex ToComplex(C z) { return engine::CMake(z.real(), z.imag()); }
 }  // namespace
 
 Complex ShuntFeedbackAdmittance(const TransistorValues& t, double f) {
-  const double w = kTwoPi * ClampToRange(f, kFrequencyRange);
+  const double w = kTwoPi * engine::Clamp(f, kFrequencyRange);
   const C z = C(t.Rs, w * t.Ls - 1 / (w * t.Cs));
   return ToComplex(1.0 / z);
 }
 
 Complex SeriesFeedbackImpedance(const TransistorValues& t, double f) {
-  const double w = kTwoPi * ClampToRange(f, kFrequencyRange);
+  const double w = kTwoPi * engine::Clamp(f, kFrequencyRange);
   const C y = C(1 / t.Rp, w * t.Cp - 1 / (w * t.Lp));
   return ToComplex(1.0 / y);
 }

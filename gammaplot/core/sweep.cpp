@@ -124,9 +124,9 @@ SweepLimits SmithSweepLimits(double f) {
 }
 
 SweepLimits OrderedSweepLimits(double a, double b) {
-  constexpr ValueRange kDialogRange{1, 1e12};
-  a = ClampToRange(a, kDialogRange);
-  b = ClampToRange(b, kDialogRange);
+  constexpr engine::Range kDialogRange{1, 1e12};
+  a = engine::Clamp(a, kDialogRange);
+  b = engine::Clamp(b, kDialogRange);
   return {std::min(a, b), std::max(a, b)};
 }
 

@@ -344,8 +344,8 @@ TransistorValues TFeedbackDlg::Take() const {
   TransistorValues t = shown_;
   const auto R = kEquivalentResistanceRange, L = kEquivalentInductanceRange, C = kEquivalentCapacitanceRange;
   double* targets[12] = {&t.Rs, &t.Ls, &t.Cs, &t.Rp, &t.Lp, &t.Cp, &t.Rb, &t.Re, &t.Rc, &t.Lb, &t.Le, &t.Lc};
-  const ValueRange ranges[12] = {R, L, C, R, L, C, R, R, R, L, L, L};
-  for (std::size_t k = 0; k < 12; ++k) *targets[k] = Parsed(fields_[k], ranges[k].min, ranges[k].max);
+  const engine::Range ranges[12] = {R, L, C, R, L, C, R, R, R, L, L, L};
+  for (std::size_t k = 0; k < 12; ++k) *targets[k] = Parsed(fields_[k], ranges[k].lo, ranges[k].hi);
   return t;
 }
 

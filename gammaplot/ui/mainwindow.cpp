@@ -408,11 +408,11 @@ void TSDIAppForm::page1Typed(int input) {
       change = ImpedanceChange::YChanged;
       break;
     case kF:
-      s.f = ClampToRange(Parse(p1_[kF]), kFrequencyRange);
+      s.f = engine::Clamp(Parse(p1_[kF]), kFrequencyRange);
       change = ImpedanceChange::FrequencyChanged;
       break;
     case kZo:
-      s.Zo = ClampToRange(Parse(p1_[kZo]), kReferenceImpedanceRange);
+      s.Zo = engine::Clamp(Parse(p1_[kZo]), kReferenceImpedanceRange);
       change = ImpedanceChange::FrequencyChanged;
       break;
     case kGammaMag:
@@ -463,12 +463,12 @@ void TSDIAppForm::page1Stepped(int input, bool up) {
     case kReY: case kImY: stepPair(page1_.y, input == kImY); change = ImpedanceChange::YChanged; break;
     case kF: {
       const double kf = frequencySweepFactor();
-      s.f = ClampToRange(up ? engine::StepUp(s.f, kf) : engine::StepDown(s.f, kf), kFrequencyRange);
+      s.f = engine::Clamp(up ? engine::StepUp(s.f, kf) : engine::StepDown(s.f, kf), kFrequencyRange);
       change = ImpedanceChange::FrequencyChanged;
       break;
     }
     case kZo:
-      s.Zo = ClampToRange(up ? engine::StepUp(s.Zo, k) : engine::StepDown(s.Zo, k), kReferenceImpedanceRange);
+      s.Zo = engine::Clamp(up ? engine::StepUp(s.Zo, k) : engine::StepDown(s.Zo, k), kReferenceImpedanceRange);
       change = ImpedanceChange::FrequencyChanged;
       break;
     case kU:
@@ -824,15 +824,15 @@ QWidget* TSDIAppForm::buildSettingsArea(QWidget* parent) {
   layout->setColumnMinimumWidth(3, 22);
   LadderSettings& s = editor_.settings;
   auto in = [&](int row, const QString& name, const QString& caption, const QString& unit, double* value,
-                ValueRange range, ui::Spin spin, const QString& hint = {}) {
+                engine::Range range, ui::Spin spin, const QString& hint = {}) {
     ui::InputSpec rowSpec;
     rowSpec.name = name;
     rowSpec.caption = caption;
     rowSpec.unit = unit;
     rowSpec.hint = hint;
     rowSpec.value = value;
-    rowSpec.lo = range.min;
-    rowSpec.hi = range.max;
+    rowSpec.lo = range.lo;
+    rowSpec.hi = range.hi;
     rowSpec.trigger = kLadder;
     rowSpec.spin = spin;
     return addInput(box, std::move(rowSpec), row);
@@ -845,7 +845,7 @@ QWidget* TSDIAppForm::buildSettingsArea(QWidget* parent) {
   nSpin->setObjectName(QStringLiteral("SpinButtonn"));
   layout->addWidget(nSpin, 1, 3);
   auto stepN = [this](int d) {
-    iniN_ = ClampToRange(std::round(iniN_) + d, kHarmonicRange);
+    iniN_ = engine::Clamp(std::round(iniN_) + d, kHarmonicRange);
     showText(nEdit_, " " + std::to_string(static_cast<int>(iniN_)));
     recalculate(kLadder);
   };
@@ -1147,9 +1147,9 @@ void TSDIAppForm::buildMenus() {
 
 void TSDIAppForm::bindIniKeys() {
   LadderSettings& s = editor_.settings;
-  bindIni(QStringLiteral("Zo"), &s.Zo, kReferenceImpedanceRange.min, kReferenceImpedanceRange.max);
-  bindIni(QStringLiteral("RG"), &s.RG, kGeneratorResistanceRange.min, kGeneratorResistanceRange.max);
-  bindIni(QStringLiteral("f"), &s.f, kFrequencyRange.min, kFrequencyRange.max);
+  bindIni(QStringLiteral("Zo"), &s.Zo, kReferenceImpedanceRange.lo, kReferenceImpedanceRange.hi);
+  bindIni(QStringLiteral("RG"), &s.RG, kGeneratorResistanceRange.lo, kGeneratorResistanceRange.hi);
+  bindIni(QStringLiteral("f"), &s.f, kFrequencyRange.lo, kFrequencyRange.hi);
   bindIni(QStringLiteral("ereff"), &s.ereff, 1, kDialogEreffMax);
   bindIni(QStringLiteral("U"), &page1_.u, kVoltageMin, kVoltageMax);
   bindIni(QStringLiteral("I"), &page1_.i, kCurrentMin, kCurrentMax);
@@ -1209,7 +1209,7 @@ void TSDIAppForm::message(const QString& text) {
 // ---------------------------------------------------------------- recalculation
 
 void TSDIAppForm::recalculate(int trigger) {
-  editor_.settings.n = static_cast<int>(ClampToRange(std::round(iniN_), kHarmonicRange));
+  editor_.settings.n = static_cast<int>(engine::Clamp(std::round(iniN_), kHarmonicRange));
   if (trigger == kAll && !started_) {
     // The first full calculation takes what the ini file gave; later ones
     // ("OK", "Make calculations") keep what the user has entered since.

@@ -19,29 +19,29 @@ std::string BlockFilePath(const SBlockValues& block) {
 
 Status LoadBlockTable(SBlockValues& block) {
   const std::string path = BlockFilePath(block);
-  SparReadSettings read;
+  SparReadSettings settings;
   const int code = static_cast<int>(block.format);
-  read.format = (code >= 1 && code <= 3) ? block.format : SparFormat::MagnitudeAngle;
-  read.multiplier = ClampToRange(block.multiplier, kBlockMultiplierRange);
-  Read<SparData> status = ReadTwoPortTable(path, read);
-  SparTable& table = status.value.table;
-  if (status.ok() && table.size() < 2) {
-    status.status = Status::Failure(PrintableText(path) + ": fewer than two S-parameter points", path);
+  settings.format = (code >= 1 && code <= 3) ? block.format : SparFormat::MagnitudeAngle;
+  settings.multiplier = engine::Clamp(block.multiplier, kBlockMultiplierRange);
+  Read<SparData> file = ReadTwoPortTable(path, settings);
+  SparTable& table = file.value.table;
+  if (file.ok() && table.size() < 2) {
+    file.status = Status::Failure(PrintableText(path) + ": fewer than two S-parameter points", path);
   }
-  if (!status.ok()) {
+  if (!file.ok()) {
     block.table = SBlockTable{};
     block.loaded = false;
     block.readFailed = true;
-    return status.status;
+    return file.status;
   }
   if (table.size() > kMaxBlockPoints) table.resize(kMaxBlockPoints);
   block.table.pristine = table;
   block.table.working = std::move(table);
-  block.table.referenceStated = status.value.optionLine.present;
-  block.table.referenceImpedance = status.value.referenceImpedance;
+  block.table.referenceStated = file.value.optionLine.present;
+  block.table.referenceImpedance = file.value.referenceImpedance;
   block.loaded = true;
   block.readFailed = false;
-  return status.status;
+  return file.status;
 }
 
 int LoadBlockTables(Ladder& ladder) {

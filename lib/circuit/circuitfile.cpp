@@ -229,7 +229,7 @@ class KeyReader {
   }
 
   // A number, the fallback when the key is missing; clamped into range.
-  double Number(const std::string& section, const char* key, double fallback, ValueRange range) {
+  double Number(const std::string& section, const char* key, double fallback, engine::Range range) {
     const std::optional<std::string> raw = ini_.Value(section, key);
     if (!raw) return fallback;
     const std::string text = ini_.ReadString(section, key, "");
@@ -243,7 +243,7 @@ class KeyReader {
       }
       return fallback;
     }
-    const double clamped = ClampToRange(value, range);
+    const double clamped = engine::Clamp(value, range);
     if (clamped != value) NoteClamped(section, key, text, clamped);
     return clamped;
   }
@@ -429,12 +429,12 @@ engine::Read<CircuitRead> ReadCircuitKeys(const IniFile& ini, const Circuit& cur
   Circuit read;
   read.settings = current.settings;
   LadderSettings& s = read.settings;
-  s.Zo = reader.Number(kVariablen, "Zo", ClampToRange(current.settings.Zo, kReferenceImpedanceRange),
+  s.Zo = reader.Number(kVariablen, "Zo", engine::Clamp(current.settings.Zo, kReferenceImpedanceRange),
                        kReferenceImpedanceRange);
-  s.RG = reader.Number(kVariablen, "RG", ClampToRange(current.settings.RG, kGeneratorResistanceRange),
+  s.RG = reader.Number(kVariablen, "RG", engine::Clamp(current.settings.RG, kGeneratorResistanceRange),
                        kGeneratorResistanceRange);
-  s.f = reader.Number(kVariablen, "f", ClampToRange(current.settings.f, kFrequencyRange), kFrequencyRange);
-  s.ereff = reader.Number(kVariablen, "ereff", ClampToRange(current.settings.ereff, kEreffRange), kEreffRange);
+  s.f = reader.Number(kVariablen, "f", engine::Clamp(current.settings.f, kFrequencyRange), kFrequencyRange);
+  s.ereff = reader.Number(kVariablen, "ereff", engine::Clamp(current.settings.ereff, kEreffRange), kEreffRange);
   read.ladder.interchanged = ini.ReadString(kVariablen, "Schaltung vertauscht", "Nein") == "Ja";
   const int count = reader.Count(kVariablen, "Elemente", elementCountDefault, 0, kMaxElements, 0);
 
@@ -488,12 +488,12 @@ engine::Read<CircuitAppend> AppendCircuit(const std::string& path, const Circuit
   KeyReader reader(file.value, path);
   Circuit joined = current;
   joined.settings.ereff =
-      reader.Number(kVariablen, "ereff", ClampToRange(current.settings.ereff, kEreffRange), kEreffRange);
+      reader.Number(kVariablen, "ereff", engine::Clamp(current.settings.ereff, kEreffRange), kEreffRange);
   const int count = reader.Count(kVariablen, "Elemente", "1", 0, kMaxElements, 0);
   const int take = std::min(count, kMaxElements - have);
   const std::string folder = FolderOf(path);
   for (int k = 1; k <= take && !reader.Failed(); ++k) {
-    joined.ladder.At(have + k) = ReadElement(reader, k, ClampToRange(current.settings.f, kFrequencyRange), folder);
+    joined.ladder.At(have + k) = ReadElement(reader, k, engine::Clamp(current.settings.f, kFrequencyRange), folder);
   }
   if (reader.Failed()) {
     result.status = engine::Status::Failure(reader.Message(), path);

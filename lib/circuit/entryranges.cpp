@@ -10,7 +10,7 @@ namespace circuit {
 namespace {
 
 struct FieldSpec {
-  ValueRange range;
+  engine::Range range;
   double LadderElement::*value;  // for the kinds whose fields are plain members
 };
 
@@ -23,10 +23,10 @@ constexpr FieldSpec kInductorFields[] = {
 constexpr FieldSpec kCapacitorFields[] = {
     {{1e-15, 1}, &LadderElement::Cx}, {{1e-12, 1e-6}, &LadderElement::Lx}, {{1e-6, 1000}, &LadderElement::Rx}};
 
-constexpr ValueRange kLineRanges[] = {kLineLengthRange, {0.001, 1000}, {5, 1e9}, {50, 1e12}};
-constexpr ValueRange kTurnsRatioRange{0.001, 1000};
-constexpr ValueRange kRealXformerRanges[] = {{1e-12, 1000}, {1e-12, 1000}, {-1, 1}, {1e-6, 1e6}};
-constexpr ValueRange kTransistorRanges[] = {{1e-6, 50}, {1e4, 5e11}, {1e-15, 1e-7}};
+constexpr engine::Range kLineRanges[] = {kLineLengthRange, {0.001, 1000}, {5, 1e9}, {50, 1e12}};
+constexpr engine::Range kTurnsRatioRange{0.001, 1000};
+constexpr engine::Range kRealXformerRanges[] = {{1e-12, 1000}, {1e-12, 1000}, {-1, 1}, {1e-6, 1e6}};
+constexpr engine::Range kTransistorRanges[] = {{1e-6, 50}, {1e4, 5e11}, {1e-15, 1e-7}};
 
 const FieldSpec* RlcFields(ElementKind kind) {
   switch (kind) {
@@ -61,18 +61,13 @@ double* FieldStorage(LadderElement& e, int field) {
 // The quarter-wave open stub has an infinite admittance; the entry steps
 // just below it.
 double LineLength(double nl) {
-  const double clamped = ClampToRange(nl, kLineLengthRange);
+  const double clamped = engine::Clamp(nl, kLineLengthRange);
   return clamped == 0.25 ? 0.24999 : clamped;
 }
 
 }  // namespace
 
-double ClampToRange(double value, ValueRange range) {
-  if (std::isnan(value)) return range.min;
-  return std::clamp(value, range.min, range.max);
-}
-
-std::optional<ValueRange> FieldRange(ElementKind kind, int field) {
+std::optional<engine::Range> FieldRange(ElementKind kind, int field) {
   if (field < 1 || field > kElementFields) return std::nullopt;
   const int i = field - 1;
   if (const FieldSpec* rlc = RlcFields(kind)) {
@@ -101,9 +96,9 @@ double FieldValue(const LadderElement& element, int field) {
 void SetFieldValue(LadderElement& element, int field, double value) {
   if (field < 1 || field > kElementFields) return;
   double* storage = FieldStorage(element, field);
-  const std::optional<ValueRange> range = FieldRange(element.kind, field);
+  const std::optional<engine::Range> range = FieldRange(element.kind, field);
   if (!storage || !range) return;
-  *storage = (element.kind == ElementKind::Line && field == 1) ? LineLength(value) : ClampToRange(value, *range);
+  *storage = (element.kind == ElementKind::Line && field == 1) ? LineLength(value) : engine::Clamp(value, *range);
 }
 
 void StepFieldValue(LadderElement& element, int field, bool up, double sweepFactor) {
@@ -129,10 +124,10 @@ void ClampElement(LadderElement& element) {
   if (IsBlock(element.kind)) element.series = false;
 
   TransistorValues& t = element.transistor;
-  for (double* r : {&t.Rs, &t.Rp, &t.Rb, &t.Re, &t.Rc}) *r = ClampToRange(*r, kEquivalentResistanceRange);
-  for (double* l : {&t.Ls, &t.Lp, &t.Lb, &t.Le, &t.Lc}) *l = ClampToRange(*l, kEquivalentInductanceRange);
-  for (double* c : {&t.Cs, &t.Cp}) *c = ClampToRange(*c, kEquivalentCapacitanceRange);
-  element.block.multiplier = ClampToRange(element.block.multiplier, kBlockMultiplierRange);
+  for (double* r : {&t.Rs, &t.Rp, &t.Rb, &t.Re, &t.Rc}) *r = engine::Clamp(*r, kEquivalentResistanceRange);
+  for (double* l : {&t.Ls, &t.Lp, &t.Lb, &t.Le, &t.Lc}) *l = engine::Clamp(*l, kEquivalentInductanceRange);
+  for (double* c : {&t.Cs, &t.Cp}) *c = engine::Clamp(*c, kEquivalentCapacitanceRange);
+  element.block.multiplier = engine::Clamp(element.block.multiplier, kBlockMultiplierRange);
 }
 
 LadderElement ClampedElement(const LadderElement& element) {
@@ -143,13 +138,13 @@ LadderElement ClampedElement(const LadderElement& element) {
 
 LadderSettings ClampedSettings(const LadderSettings& settings) {
   LadderSettings s = settings;
-  s.f = ClampToRange(s.f, kFrequencyRange);
-  s.n = std::clamp(s.n, static_cast<int>(kHarmonicRange.min), static_cast<int>(kHarmonicRange.max));
-  s.Zo = ClampToRange(s.Zo, kReferenceImpedanceRange);
-  s.RG = ClampToRange(s.RG, kGeneratorResistanceRange);
-  s.ereff = ClampToRange(s.ereff, kEreffRange);
-  s.Beta = ClampToRange(s.Beta, kBetaRange);
-  s.VAF = ClampToRange(s.VAF, kEarlyVoltageRange);
+  s.f = engine::Clamp(s.f, kFrequencyRange);
+  s.n = std::clamp(s.n, static_cast<int>(kHarmonicRange.lo), static_cast<int>(kHarmonicRange.hi));
+  s.Zo = engine::Clamp(s.Zo, kReferenceImpedanceRange);
+  s.RG = engine::Clamp(s.RG, kGeneratorResistanceRange);
+  s.ereff = engine::Clamp(s.ereff, kEreffRange);
+  s.Beta = engine::Clamp(s.Beta, kBetaRange);
+  s.VAF = engine::Clamp(s.VAF, kEarlyVoltageRange);
   return s;
 }
 

@@ -7,20 +7,16 @@
 #include <optional>
 
 #include "circuit/ladder.h"
+#include "engine/range.h"
 
 namespace circuit {
-
-struct ValueRange {
-  double min = 0;
-  double max = 0;
-};
 
 // The four value fields of the element input area, by kind.
 inline constexpr int kElementFields = 4;
 
 // The range of value field 1 to 4 of a kind; none where the kind has no such
 // numeric field (an SBlock, field 4 of a resistor, ...).
-std::optional<ValueRange> FieldRange(ElementKind kind, int field);
+std::optional<engine::Range> FieldRange(ElementKind kind, int field);
 
 // Value field 1 to 4 of the element as its kind reads it (0 where none).
 double FieldValue(const LadderElement& element, int field);
@@ -36,21 +32,19 @@ void SetFieldValue(LadderElement& element, int field, double value);
 void StepFieldValue(LadderElement& element, int field, bool up, double sweepFactor);
 
 // Ranges of the transistor's equivalent circuit and of the global settings.
-inline constexpr ValueRange kEquivalentResistanceRange{1e-6, 1e6};   // ohm
-inline constexpr ValueRange kEquivalentInductanceRange{1e-15, 1};    // H
-inline constexpr ValueRange kEquivalentCapacitanceRange{1e-18, 1};   // F
-inline constexpr ValueRange kLineLengthRange{0.001, 0.4999};         // wavelengths
-inline constexpr ValueRange kFrequencyRange{1e-6, 1e15};             // Hz
-inline constexpr ValueRange kHarmonicRange{1, 255};
-inline constexpr ValueRange kReferenceImpedanceRange{1e-6, 1e12};    // ohm
-inline constexpr ValueRange kGeneratorResistanceRange{0.001, 1e6};   // ohm
-inline constexpr ValueRange kEreffRange{1, 1000};
-inline constexpr ValueRange kBetaRange{1, 1e12};
-inline constexpr ValueRange kEarlyVoltageRange{0.1, 1e6};            // V
-inline constexpr ValueRange kBlockMultiplierRange{engine::kMinFrequencyMultiplier,
-                                                  engine::kMaxFrequencyMultiplier};
-
-double ClampToRange(double value, ValueRange range);
+inline constexpr engine::Range kEquivalentResistanceRange{1e-6, 1e6};   // ohm
+inline constexpr engine::Range kEquivalentInductanceRange{1e-15, 1};    // H
+inline constexpr engine::Range kEquivalentCapacitanceRange{1e-18, 1};   // F
+inline constexpr engine::Range kLineLengthRange{0.001, 0.4999};         // wavelengths
+inline constexpr engine::Range kFrequencyRange{1e-6, 1e15};             // Hz
+inline constexpr engine::Range kHarmonicRange{1, 255};
+inline constexpr engine::Range kReferenceImpedanceRange{1e-6, 1e12};    // ohm
+inline constexpr engine::Range kGeneratorResistanceRange{0.001, 1e6};   // ohm
+inline constexpr engine::Range kEreffRange{1, 1000};
+inline constexpr engine::Range kBetaRange{1, 1e12};
+inline constexpr engine::Range kEarlyVoltageRange{0.1, 1e6};            // V
+inline constexpr engine::Range kBlockMultiplierRange{engine::kMinFrequencyMultiplier,
+                                                     engine::kMaxFrequencyMultiplier};
 
 // Every value of the element inside its range (the equivalent circuit too).
 LadderElement ClampedElement(const LadderElement& element);

@@ -73,8 +73,8 @@ void InterchangeLadder(Ladder& ladder, LadderSettings& settings) {
   std::reverse(ladder.elements.begin(), ladder.elements.begin() + count);
   if (settings.generatorSource == GeneratorSource::RField) {
     std::swap(settings.RG, settings.Zo);
-    settings.RG = ClampToRange(settings.RG, kGeneratorResistanceRange);
-    settings.Zo = ClampToRange(settings.Zo, kReferenceImpedanceRange);
+    settings.RG = engine::Clamp(settings.RG, kGeneratorResistanceRange);
+    settings.Zo = engine::Clamp(settings.Zo, kReferenceImpedanceRange);
   }
 }
 

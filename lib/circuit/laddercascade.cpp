@@ -237,7 +237,7 @@ LadderFigures CascadeFigures(const ScatterParams& s, double zo, Complex zg) {
 LadderResult EvaluatePrepared(const PreparedLadder& ladder, double f, Complex generatorImpedance,
                               LadderDetail detail) {
   LadderSettings settings = ladder.settings;
-  settings.f = ClampToRange(f, kFrequencyRange);
+  settings.f = engine::Clamp(f, kFrequencyRange);
   const double zo = settings.Zo;
   const double omega = 2 * kPi * settings.f * settings.n;
 

@@ -13,13 +13,12 @@ namespace lineparm {
 namespace {
 
 using circuit::ElementKind;
-using circuit::ValueRange;
 
 // The designer's ranges of a line's fields: length, impedance, Q, frequency.
-ValueRange LineRange(int field) { return *circuit::FieldRange(ElementKind::Line, field); }
+engine::Range LineRange(int field) { return *circuit::FieldRange(ElementKind::Line, field); }
 
-double Limited(double value, ValueRange range, const char* what, const char* unit, std::vector<std::string>& notes) {
-  const double limited = circuit::ClampToRange(value, range);
+double Limited(double value, engine::Range range, const char* what, const char* unit, std::vector<std::string>& notes) {
+  const double limited = engine::Clamp(value, range);
   if (limited != value) {
     notes.push_back(std::string(what) + " " + engine::EngFormat(2, value) + unit +
                     " is outside the designer's range and is written as " + engine::EngFormat(2, limited) + unit);
@@ -39,7 +38,7 @@ engine::Status WriteFreshCircuit(const std::string& path, const circuit::Ladder&
 
 LineModel BuildLineModel(const State& st, const Results& r, ExportKind kind) {
   LineModel model;
-  model.settings.f = circuit::ClampToRange(st.f, circuit::kFrequencyRange);
+  model.settings.f = engine::Clamp(st.f, circuit::kFrequencyRange);
   model.settings.ereff = Limited(r.eeff, circuit::kEreffRange, "ereff", "", model.notes);
 
   circuit::LadderElement e;
@@ -53,12 +52,12 @@ LineModel BuildLineModel(const State& st, const Results& r, ExportKind kind) {
   // length outside its range is brought in by dividing or multiplying the
   // element's frequency by a whole number: 0.506 wavelengths at 100 MHz are
   // 0.253 at 50 MHz.
-  const ValueRange nlRange = LineRange(1);
+  const engine::Range nlRange = LineRange(1);
   const double f = model.settings.f;
   double fe = f;
-  if (r.NL > nlRange.max) fe = f / std::ceil(r.NL / nlRange.max);
-  if (r.NL < nlRange.min) fe = f * std::ceil(nlRange.min / r.NL);
-  fe = circuit::ClampToRange(fe, LineRange(4));
+  if (r.NL > nlRange.hi) fe = f / std::ceil(r.NL / nlRange.hi);
+  if (r.NL < nlRange.lo) fe = f * std::ceil(nlRange.lo / r.NL);
+  fe = engine::Clamp(fe, LineRange(4));
   e.line.f = fe;
   e.line.NL = Limited(r.NL * fe / f, nlRange, "NL", "", model.notes);
   if (fe != f) {
@@ -67,8 +66,8 @@ LineModel BuildLineModel(const State& st, const Results& r, ExportKind kind) {
                           " wavelengths at " + engine::EngFormat(2, fe) + "Hz");
   }
 
-  const ValueRange qRange = LineRange(3);
-  e.line.Q = r.tankHasQ ? Limited(r.tankQ, qRange, "Q", "", model.notes) : qRange.max;
+  const engine::Range qRange = LineRange(3);
+  e.line.Q = r.tankHasQ ? Limited(r.tankQ, qRange, "Q", "", model.notes) : qRange.hi;
 
   model.ladder.At(1) = e;
   model.ladder.count = 1;

@@ -239,7 +239,7 @@ TEST_F(CircuitFolder, ValuesOutsideTheirRangesAreReadAsTheNearerBoundWithANote) 
                                                       "Rx=-5", "Cx=  4.70p"}));
   const engine::Read<CircuitRead> r = ReadCircuit(path, Current());
   ASSERT_TRUE(r.ok()) << r.status.message;
-  EXPECT_EQ(r.value.circuit.settings.f, kFrequencyRange.min);
+  EXPECT_EQ(r.value.circuit.settings.f, kFrequencyRange.lo);
   EXPECT_EQ(r.value.circuit.ladder.At(1).Lx, 1e-6);  // a capacitor's series inductance ends at 1 µH
   EXPECT_EQ(r.value.circuit.ladder.At(1).Rx, 1e-6);
   EXPECT_EQ(r.value.circuit.ladder.At(1).Cx, 4.7e-12);

@@ -38,8 +38,9 @@ TEST(EntryRanges, TheRangeTable) {
   for (const Case& c : cases) {
     const auto range = FieldRange(c.kind, c.field);
     ASSERT_TRUE(range) << int(c.kind) << " " << c.field;
-    EXPECT_EQ(range->min, c.min) << int(c.kind) << " " << c.field;
-    EXPECT_EQ(range->max, c.max) << int(c.kind) << " " << c.field;
+    EXPECT_EQ(range->lo, c.min) << int(c.kind) << " " << c.field;
+    EXPECT_EQ(range->hi, c.max) << int(c.kind) << " " << c.field;
+    EXPECT_FALSE(range->symmetric) << int(c.kind) << " " << c.field;
   }
   EXPECT_FALSE(FieldRange(ElementKind::SBlock, 1));
   EXPECT_FALSE(FieldRange(ElementKind::Capacitor, 4));
@@ -57,8 +58,8 @@ TEST(EntryRanges, EveryStoredValueStaysInside) {
         e.kind = kind;
         SetFieldValue(e, field, typed);
         const double stored = FieldValue(e, field);
-        EXPECT_GE(stored, range->min) << int(kind) << " " << field << " " << typed;
-        EXPECT_LE(stored, range->max) << int(kind) << " " << field << " " << typed;
+        EXPECT_GE(stored, range->lo) << int(kind) << " " << field << " " << typed;
+        EXPECT_LE(stored, range->hi) << int(kind) << " " << field << " " << typed;
       }
     }
   }

@@ -28,7 +28,7 @@ inline LadderElement Element(ElementKind kind, bool series, double f1, double f2
   const double values[] = {f1, f2, f3, f4};
   for (int field = 1; field <= kElementFields; ++field) {
     const auto range = FieldRange(kind, field);
-    if (range) SetFieldValue(e, field, values[field - 1] != 0 ? values[field - 1] : range->min);
+    if (range) SetFieldValue(e, field, values[field - 1] != 0 ? values[field - 1] : range->lo);
   }
   return e;
 }

@@ -12,13 +12,16 @@ namespace {
 
 std::string E73(double v) { return " " + engine::EngFormatAligned(7, 3, v); }
 
-std::vector<Input> RewrittenInputs(const Outputs& out) {
+// One recalculation as the window sees it: the texts of the results.
+Texts Shown(CoilsetState& s, Trigger trigger) { return FormatResults(s, recalculate(s, trigger), trigger); }
+
+std::vector<Input> RewrittenInputs(const Texts& out) {
   std::vector<Input> inputs;
   for (const auto& e : out.edits) inputs.push_back(e.input);
   return inputs;
 }
 
-std::string TextOf(const Outputs& out, Input input) {
+std::string TextOf(const Texts& out, Input input) {
   for (const auto& e : out.edits) {
     if (e.input == input) return e.text;
   }
@@ -28,7 +31,7 @@ std::string TextOf(const Outputs& out, Input input) {
 TEST(IdealTransformer, DefaultTenToOneTransformer) {
   CoilsetState s;
   s.u2 = s.i2 = s.r2 = 0;  // derived by the refresh
-  const Outputs out = recalculate(s, Trigger::Refresh);
+  const Texts out = Shown(s, Trigger::Refresh);
   EXPECT_DOUBLE_EQ(s.u2, 1);
   EXPECT_DOUBLE_EQ(s.i2, 10);
   EXPECT_DOUBLE_EQ(s.r2, 0.01);
@@ -45,7 +48,7 @@ TEST(IdealTransformer, DefaultTenToOneTransformer) {
 
 TEST(IdealTransformer, RefreshRewritesEveryInputInItsFormat) {
   CoilsetState s;
-  const Outputs out = recalculate(s, Trigger::Refresh);
+  const Texts out = Shown(s, Trigger::Refresh);
   EXPECT_EQ(out.edits.size(), 25u);
   EXPECT_EQ(TextOf(out, Input::U1), E73(10));
   EXPECT_EQ(TextOf(out, Input::N1), "   100.0");
@@ -72,7 +75,7 @@ TEST(IdealTransformer, TurnsChangeMovesTheChosenSide) {
     CoilsetState s;
     recalculate(s, Trigger::Refresh);
     s.side = c.side;
-    const Outputs out = recalculate(s, StoreTyped(s, Input::N2, "20"));
+    const Texts out = Shown(s, StoreTyped(s, Input::N2, "20"));
     EXPECT_DOUBLE_EQ(s.v, 0.2);
     EXPECT_NEAR(s.u1, c.u1, 1e-12);
     EXPECT_NEAR(s.i1, c.i1, 1e-12);
@@ -96,7 +99,7 @@ TEST(IdealTransformer, EachTypedFieldDerivesItsPartner) {
   for (const auto& c : cases) {
     CoilsetState s;
     recalculate(s, Trigger::Refresh);
-    const Outputs out = recalculate(s, StoreTyped(s, c.typed, c.text));
+    const Texts out = Shown(s, StoreTyped(s, c.typed, c.text));
     EXPECT_NEAR(InputValue(s, c.derived), c.value, 1e-12) << c.text;
     EXPECT_EQ(RewrittenInputs(out), std::vector<Input>{c.derived});
     EXPECT_NEAR(s.p, c.power, 1e-12) << c.text;
@@ -118,7 +121,7 @@ TEST(IdealTransformer, AsksForTheSideOncePerEditingRunOfATurnsField) {
 
 TEST(OtherPages, OutputsOfTheDefaultValues) {
   CoilsetState s;
-  const Outputs out = recalculate(s, Trigger::Other);
+  const Texts out = Shown(s, Trigger::Other);
 
   EXPECT_EQ(out.strayFlux.m, E73(0.5e-6));
   EXPECT_EQ(out.strayFlux.sigma, E73(0.75));
@@ -152,7 +155,7 @@ TEST(OtherPages, TakeValuesCarriesSideAAndBToTheTwoWindingPages) {
   EXPECT_NEAR(s.l1, 3e-6, 1e-18);
   EXPECT_NEAR(s.l2, 3e-6, 1e-18);
   EXPECT_NEAR(s.k, 2.0 / 3, 1e-12);
-  const Outputs out = recalculate(s, Trigger::Refresh);
+  const Texts out = Shown(s, Trigger::Refresh);
   EXPECT_EQ(TextOf(out, Input::K), "   0.6667");
   EXPECT_EQ(out.strayFlux.m, E73(2e-6));
 }
@@ -164,13 +167,13 @@ TEST(OtherPages, TakeValuesKeepsAnUnphysicalCouplingInRange) {
   CoilsetState s;
   s.k12 = s.k34 = -0.99999;  // each pair nearly cancels ...
   s.k13 = s.k14 = s.k23 = s.k24 = -0.99999;  // ... yet couples strongly to the other
-  ASSERT_LT(recalculate(s, Trigger::Other).fourWindings.values.kab, -1);
+  ASSERT_LT(recalculate(s, Trigger::Other).fourWindings.kab, -1);
   TakeFourWindingValues(s);
   EXPECT_EQ(s.k, -0.99999);
-  const Outputs out = recalculate(s, Trigger::Refresh);
-  EXPECT_GT(out.strayFlux.values.sigma, 0);
-  EXPECT_GT(out.autoTransformer.values.lpri, 0);
-  EXPECT_GE(out.autoTransformer.values.lsec, 0);
+  const Results r = recalculate(s, Trigger::Refresh);
+  EXPECT_GT(r.strayFlux.sigma, 0);
+  EXPECT_GT(r.autoTransformer.lpri, 0);
+  EXPECT_GE(r.autoTransformer.lsec, 0);
 }
 
 TEST(Inputs, TypedValuesAreLimitedToTheirRange) {

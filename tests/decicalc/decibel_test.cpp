@@ -10,12 +10,24 @@
 namespace {
 
 using decicalc::Field;
+using decicalc::Results;
 using decicalc::State;
 using decicalc::Trigger;
 
 State Refreshed(State s = {}) {
   decicalc::recalculate(s, Trigger::Refresh);
   return s;
+}
+
+// The state after a refresh with what it shows.
+struct Calculated {
+  State s;
+  Results r;
+};
+
+Calculated Refresh(State s = {}) {
+  const Results r = decicalc::recalculate(s, Trigger::Refresh);
+  return {s, r};
 }
 
 std::string Trimmed(const std::optional<std::string>& text) {
@@ -25,14 +37,14 @@ std::string Trimmed(const std::optional<std::string>& text) {
 }
 
 TEST(DecibelPage1, DefaultsOneVoltInto50Ohm) {
-  const State s = Refreshed();
+  const auto [s, r] = Refresh();
   EXPECT_DOUBLE_EQ(s.I, 0.02);   // 1 V / 50 Ω
-  EXPECT_DOUBLE_EQ(s.P, 0.02);   // 1 V² / 50 Ω
+  EXPECT_DOUBLE_EQ(r.P, 0.02);   // 1 V² / 50 Ω
   EXPECT_NEAR(s.Lm, 13.0103, 1e-4);  // 10·log10(20 mW / 1 mW)
   EXPECT_NEAR(s.Lu, 120.0, 1e-12);   // 20·log10(1e6 µV)
   EXPECT_DOUBLE_EQ(s.L, 0);
-  EXPECT_DOUBLE_EQ(s.Np, 0);
-  const auto shown = decicalc::Show(s, Trigger::Refresh);
+  EXPECT_DOUBLE_EQ(r.Np, 0);
+  const auto shown = decicalc::FormatResults(s, r, Trigger::Refresh);
   EXPECT_EQ(*shown[Field::I], "  20.000m");
   EXPECT_EQ(*shown[Field::Lm], "  13.010");
   EXPECT_EQ(*shown[Field::Lu], " 120.000");
@@ -53,11 +65,11 @@ TEST_P(DecibelPage1Chains, TypedFieldFixesTheVoltage) {
   const auto& c = GetParam();
   State s = Refreshed();
   s.*c.field = c.typed;
-  decicalc::recalculate(s, c.trigger);
+  const Results r = decicalc::recalculate(s, c.trigger);
   EXPECT_NEAR(s.U, c.expectU, 1e-6 * c.expectU);
   EXPECT_NEAR(s.I, s.U / s.Rref, 1e-15);
   EXPECT_NEAR(s.Up, std::sqrt(2.0) * s.U, 1e-12);
-  EXPECT_NEAR(s.P, s.U * s.U / s.Rref, 1e-15);
+  EXPECT_NEAR(r.P, s.U * s.U / s.Rref, 1e-15);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DecibelPage1, ZeroDbmShowsVoltageAndDbMicrovolt) {
   State s = Refreshed();
   s.Lm = 0;
-  decicalc::recalculate(s, Trigger::Lm);
-  const auto shown = decicalc::Show(s, Trigger::Lm);
+  const Results r = decicalc::recalculate(s, Trigger::Lm);
+  const auto shown = decicalc::FormatResults(s, r, Trigger::Lm);
   EXPECT_EQ(Trimmed(shown[Field::U]), "223.607m");   // √(1 mW · 50 Ω)
   EXPECT_EQ(Trimmed(shown[Field::Lu]), "106.990");   // 20·log10(223607)
   EXPECT_EQ(Trimmed(shown[Field::L]), "-13.010");    // 10·log10(1 mW / 20 mW)
@@ -88,18 +100,18 @@ TEST(DecibelPage1, DbMicrovoltWithOtherReferenceGivesRelativeLevel) {
   s.Uref = 2;
   decicalc::recalculate(s, Trigger::Uref);
   s.Lu = 120;
-  decicalc::recalculate(s, Trigger::Lu);
+  const Results r = decicalc::recalculate(s, Trigger::Lu);
   EXPECT_NEAR(s.U, 1, 1e-12);
   EXPECT_NEAR(s.L, 20 * std::log10(0.5), 1e-12);
-  EXPECT_NEAR(s.Np, std::log(0.5), 1e-12);  // ln(U/Uref)
+  EXPECT_NEAR(r.Np, std::log(0.5), 1e-12);  // ln(U/Uref)
 }
 
 TEST(DecibelPage2, EfficiencyAndPowerAddedEfficiency) {
-  const State s = Refreshed();
-  EXPECT_NEAR(s.Pdc, 0.9, 1e-15);                         // 3 V · 0.3 A
-  EXPECT_NEAR(s.eta, 0.5 / 0.901, 1e-12);                 // 55.494 %
-  EXPECT_NEAR(s.pae, 0.499 / 0.9, 1e-12);                 // 55.444 %
-  const auto shown = decicalc::Show(s, Trigger::Refresh);
+  const auto [s, r] = Refresh();
+  EXPECT_NEAR(r.Pdc, 0.9, 1e-15);                         // 3 V · 0.3 A
+  EXPECT_NEAR(r.eta, 0.5 / 0.901, 1e-12);                 // 55.494 %
+  EXPECT_NEAR(r.pae, 0.499 / 0.9, 1e-12);                 // 55.444 %
+  const auto shown = decicalc::FormatResults(s, r, Trigger::Refresh);
   EXPECT_EQ(Trimmed(shown[Field::Eta]), "55.49");
   EXPECT_EQ(Trimmed(shown[Field::PAE]), "55.44");
   // 0.5 dB less output: (1 − 10^(−0.05))·0.5/0.9 = 0.108749·0.5556 = 6.04 %;
@@ -114,8 +126,8 @@ TEST(DecibelPage2, EfficiencyAndPowerAddedEfficiency) {
 TEST(DecibelPage2, PaeLossLabelsStayShortForTinyDcPower) {
   State s = Refreshed();
   s.Idc = 1e-6;  // Pdc = 3 µW
-  decicalc::recalculate(s, Trigger::Idc);
-  const auto shown = decicalc::Show(s, Trigger::Idc);
+  const Results r = decicalc::recalculate(s, Trigger::Idc);
+  const auto shown = decicalc::FormatResults(s, r, Trigger::Idc);
   // (1 − 10^(−0.05))·0.5 W/3 µW = 1 812 484 %; 0.499·(1/3 µW − 1/3.1 µW) = 536 559 %.
   EXPECT_EQ(Trimmed(shown.paeLossDamping), "1.81E+06% PAE loss at 0.5dB");
   EXPECT_EQ(Trimmed(shown.paeLossSupply), "536559.14% PAE loss at 0.1V ");
@@ -127,9 +139,9 @@ TEST(DecibelPage2, LevelsAndPowersFollowEachOther) {
   decicalc::recalculate(s, Trigger::L2);
   EXPECT_NEAR(s.P2, 1.0, 1e-12);  // 30 dBm = 1 W
   s.P1 = 0.01;
-  decicalc::recalculate(s, Trigger::P1);
+  const Results r = decicalc::recalculate(s, Trigger::P1);
   EXPECT_NEAR(s.L1, 10.0, 1e-12);  // 10 mW = 10 dBm
-  const auto shown = decicalc::Show(s, Trigger::P1);
+  const auto shown = decicalc::FormatResults(s, r, Trigger::P1);
   EXPECT_EQ(Trimmed(shown[Field::L1]), "10.00");
   EXPECT_FALSE(shown[Field::P1]);
   EXPECT_FALSE(shown[Field::Pdc]);
@@ -137,13 +149,13 @@ TEST(DecibelPage2, LevelsAndPowersFollowEachOther) {
 }
 
 TEST(DecibelPage3, AttenuatorReducesVswr) {
-  const State s = Refreshed();  // r1 = 0.9, d = 1 dB
-  EXPECT_NEAR(s.t, 0.891251, 1e-6);    // 10^(−1/20)
-  EXPECT_NEAR(s.r2, 0.714895, 1e-6);   // t²·r1
-  EXPECT_NEAR(s.vswr1, 19.0, 1e-12);   // 1.9/0.1
-  EXPECT_NEAR(s.vswr2, 6.0149, 1e-4);  // 1.714895/0.285105
-  EXPECT_NEAR(s.loss, 10 * std::log10(0.19), 1e-12);
-  const auto shown = decicalc::Show(s, Trigger::Refresh);
+  const auto [s, r] = Refresh();  // r1 = 0.9, d = 1 dB
+  EXPECT_NEAR(r.t, 0.891251, 1e-6);    // 10^(−1/20)
+  EXPECT_NEAR(r.r2, 0.714895, 1e-6);   // t²·r1
+  EXPECT_NEAR(r.vswr1, 19.0, 1e-12);   // 1.9/0.1
+  EXPECT_NEAR(r.vswr2, 6.0149, 1e-4);  // 1.714895/0.285105
+  EXPECT_NEAR(r.loss, 10 * std::log10(0.19), 1e-12);
+  const auto shown = decicalc::FormatResults(s, r, Trigger::Refresh);
   EXPECT_EQ(*shown[Field::VSWR1], "   19.00:1");
   EXPECT_EQ(Trimmed(shown[Field::r2]), "0.715");
 }
@@ -151,8 +163,8 @@ TEST(DecibelPage3, AttenuatorReducesVswr) {
 TEST(DecibelPage3, HalfReflectionAfterEntry) {
   State s = Refreshed();
   s.r1 = 0.5;
-  decicalc::recalculate(s, Trigger::r1);
-  const auto shown = decicalc::Show(s, Trigger::r1);
+  const Results r = decicalc::recalculate(s, Trigger::r1);
+  const auto shown = decicalc::FormatResults(s, r, Trigger::r1);
   EXPECT_EQ(*shown[Field::VSWR1], "  3.00:1");          // 1.5/0.5
   EXPECT_EQ(Trimmed(shown[Field::RL1]), "-6.021");      // 20·log10(0.5)
   // R = 50·1.5/0.5 = 150 Ω; 2500/R = 16.7 Ω
@@ -166,9 +178,9 @@ TEST(DecibelPage3, HalfReflectionAfterEntry) {
 TEST(DecibelPage3, ZeroReflectionShowsMinusInfinity) {
   State s = Refreshed();
   s.r1 = 0;
-  decicalc::recalculate(s, Trigger::r1);
-  EXPECT_TRUE(std::isinf(s.rl1) && s.rl1 < 0);
-  const auto shown = decicalc::Show(s, Trigger::Refresh);
+  const Results r = decicalc::recalculate(s, Trigger::r1);
+  EXPECT_TRUE(std::isinf(r.rl1) && r.rl1 < 0);
+  const auto shown = decicalc::FormatResults(s, r, Trigger::Refresh);
   EXPECT_EQ(*shown[Field::RL1], "      -\u221E");
   EXPECT_EQ(*shown[Field::RL2], "      -\u221E");
   EXPECT_EQ(*shown[Field::VSWR1], "    1.00:1");

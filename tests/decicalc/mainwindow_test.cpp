@@ -106,7 +106,7 @@ TEST(DecicalcWindow, SpinButtons) {
   Spin(w, "SpinButtonLm", false);  // 13.0103 − 2·0.05 dB
   EXPECT_NEAR(w.state().Lm, 12.9103, 1e-4);
   EXPECT_EQ(Shown(w, "LmEingabe"), "12.910");
-  EXPECT_NEAR(w.state().P, 0.0195444, 1e-6);  // 10^1.29103 mW
+  EXPECT_EQ(Shown(w, "PAusgabe"), "19.545m");  // 10^1.29103 mW = 19.5447 mW
 
   w.setCurrentPage(2);
   Type(w, "r1Eingabe", "0.99999");

@@ -278,9 +278,9 @@ TEST(LadderEditing, SteppedValuesStayInsideTheirRanges) {
     StepValue(line, 2, false, 1.5);
     StepValue(line, 3, false, 1.5);
   }
-  EXPECT_DOUBLE_EQ(CurrentInputs(t).transistor.fT, FieldRange(ElementKind::Transistor, 2)->min);
-  EXPECT_DOUBLE_EQ(CurrentInputs(line).line.Zo, FieldRange(ElementKind::Line, 2)->min);
-  EXPECT_DOUBLE_EQ(CurrentInputs(line).line.Q, FieldRange(ElementKind::Line, 3)->min);
+  EXPECT_DOUBLE_EQ(CurrentInputs(t).transistor.fT, FieldRange(ElementKind::Transistor, 2)->lo);
+  EXPECT_DOUBLE_EQ(CurrentInputs(line).line.Zo, FieldRange(ElementKind::Line, 2)->lo);
+  EXPECT_DOUBLE_EQ(CurrentInputs(line).line.Q, FieldRange(ElementKind::Line, 3)->lo);
 }
 
 TEST(LadderStrip, HoverTextsAndLabels) {

@@ -148,7 +148,7 @@ TEST_F(ModelExport, ALosslessLineGetsTheHighestQTheFileAccepts) {
   lossless.tanD = 0;
   State tiny;
   tiny.tanD = 1e-15;
-  const double highest = circuit::FieldRange(circuit::ElementKind::Line, 3)->max;
+  const double highest = circuit::FieldRange(circuit::ElementKind::Line, 3)->hi;
   EXPECT_EQ(highest, 1e9);
   int n = 0;
   for (State* st : {&lossless, &tiny}) {
