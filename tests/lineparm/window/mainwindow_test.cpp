@@ -2,6 +2,7 @@
 // test runs in its own process with a fresh configuration folder.
 #include "lineparm/ui/mainwindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <complex>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -118,6 +120,34 @@ TEST(LineparmWindow, TypedValuesSurviveTheirOwnRoundedTexts) {
   ChooseTab(w, 1);
   EXPECT_EQ(w.state().Gprime, 1.23456e-7);
   EXPECT_EQ(w.findChild<QLabel*>("RGLabel1")->text(), "=8.1M");
+}
+
+// The configuration buttons choose how G′ joins C′: beside it, or as a
+// resistance 1/G′ in series with it. ZL = √(Z′/Y′) with Z′ = R′ + jωL′.
+TEST(LineparmWindow, ConfigurationButtonsJoinGToC) {
+  using Cx = std::complex<double>;
+  TSDIAppForm w;
+  ChooseTab(w, 1);
+  Type(w, "LEingabe", "250n");
+  Type(w, "CEingabe", "100p");
+  Type(w, "REingabe", "0.5");
+  Type(w, "GEingabe", "0.01");
+  const double omega = 2 * M_PI * 100e6;
+  const Cx z(0.5, omega * 250e-9);
+  const Cx parallel(0.01, omega * 100e-12);
+  const Cx series = 1.0 / (1 / 0.01 - Cx(0, 1 / (omega * 100e-12)));
+  const struct {
+    const char* button;
+    Cx y;
+  } cases[] = {{"SerieBtn", series}, {"ParallelBtn", parallel}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    Click(w, c.button);
+    const Cx zl = std::sqrt(z / c.y);
+    EXPECT_NEAR(Value(w, "ZLAusgabe"), std::abs(zl), 1e-3 * std::abs(zl));
+    EXPECT_NEAR(Value(w, "PhiZLAusgabe"), std::arg(zl) * 180 / M_PI, 0.01);
+  }
+  EXPECT_EQ(w.findChild<QLabel*>("RGLabel2")->text(), "=100.0");
 }
 
 TEST(LineparmWindow, TypeSelectionSetsCaptionsPictureAndMenu) {
@@ -290,8 +320,16 @@ TEST(LineparmWindow, EveryFieldShowsItsWholeTextForExtremeInputs) {
   const QSize size = w.size();
   if (const char* folder = std::getenv("LINEPARM_SCREENSHOTS")) {
     const QDir dir(QString::fromLocal8Bit(folder));
-    w.grab().save(dir.filePath("geometry.png"));
+    for (const char* item : {"Paralleldraht1", "Microstrip1", "Triplate1", "Koaxialleitung1"}) {
+      Trigger(w, item);
+      QApplication::processEvents();
+      w.grab().save(dir.filePath(QStringLiteral("geometry-%1.png").arg(QString::fromLatin1(item))));
+    }
     ChooseTab(w, 1);
+    w.findChild<QAbstractButton*>("SerieBtn")->click();
+    QApplication::processEvents();
+    w.grab().save(dir.filePath("perlength-series.png"));
+    w.findChild<QAbstractButton*>("ParallelBtn")->click();
     QApplication::processEvents();
     w.grab().save(dir.filePath("perlength.png"));
     ChooseTab(w, 0);
