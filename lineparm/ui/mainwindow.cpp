@@ -435,9 +435,9 @@ void TSDIAppForm::exportModel(ExportKind kind) {
   const QString path = chooser_();
   if (path.isEmpty()) return;
   const LineModel model = BuildLineModel(state_, results_, kind);
-  const std::string error = WriteLineModel(path.toStdString(), model);
-  if (!error.empty()) {
-    QMessageBox::warning(this, info().title, Q(error));
+  const engine::Status written = WriteLineModel(path.toStdString(), model);
+  if (!written.ok) {
+    QMessageBox::warning(this, info().title, Q(written.message));
     return;
   }
   if (!model.notes.empty()) {

@@ -279,8 +279,9 @@ TEST_F(LineparmExport, TheWindowWritesACircuitTheReaderReads) {
     MessageBoxes boxes;
     Trigger(w, c.item);
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join('\n').toStdString();
-    const circuit::CircuitReadResult read = circuit::ReadCircuit(path.toStdString(), circuit::StartupCircuit());
-    ASSERT_TRUE(read.ok) << read.message;
+    const engine::Read<circuit::CircuitRead> file = circuit::ReadCircuit(path.toStdString(), circuit::StartupCircuit());
+    ASSERT_TRUE(file.ok()) << file.status.message;
+    const circuit::CircuitRead& read = file.value;
     EXPECT_TRUE(read.notes.empty());
     ASSERT_EQ(read.circuit.ladder.count, 1);
     const circuit::LadderElement& e = read.circuit.ladder.At(1);
