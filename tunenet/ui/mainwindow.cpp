@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -168,6 +169,8 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : InputForm(AppInformation(), kInputs,
   bindSweepFactor(&sweep_, 1.025);
   for (const Row& row : kInputs.rows) showInput(row.name);
   refreshing_ = false;
+  // Seventeen tabs in one row would set the window's width.
+  if (auto* tabs = findChild<QTabBar*>(QStringLiteral("TabSet1"))) tabs->setUsesScrollButtons(true);
   startUp();
   connect(this, &ui::TSDIAppForm::pageChanged, this, &TSDIAppForm::pageShown);
   pageShown(0);
@@ -357,7 +360,10 @@ void TSDIAppForm::buildPage(MatchTopology t) {
     right->addWidget(p.dualBox);
   }
   right->addStretch();
-  g->addLayout(right, 0, 4, std::max(g->rowCount(), 1), 1);
+  // The rows keep their height; what the picture column needs more goes below them.
+  const int rows = g->rowCount();
+  g->addLayout(right, 0, 4, rows + 1, 1);
+  g->setRowStretch(rows, 1);
   g->setColumnMinimumWidth(4, 340);
 }
 

@@ -19,7 +19,7 @@ struct Part {
   QString label;
 };
 
-constexpr double kTop = 28, kGround = 96, kPitch = 52, kEnd = 44;
+constexpr double kTop = 28, kGround = 96, kPitch = 58, kEnd = 44;
 
 void Inductor(QPainter& p, QPointF a, QPointF b) {
   // Four turns along the line from a to b.
@@ -144,7 +144,8 @@ void DrawPart(QPainter& p, const Part& part, double x) {
       Element(p, part.kind, {m, kTop}, {m, kGround});
       break;
   }
-  p.drawText(QRectF(x + kPitch / 2 + 12, (kTop + kGround) / 2 - 16, kPitch / 2 + 8, 32),
+  const double beside = part.kind == Kind::TankLC || part.kind == Kind::Transformer ? 18 : 12;
+  p.drawText(QRectF(x + kPitch / 2 + beside, (kTop + kGround) / 2 - 16, kPitch / 2 + 8, 32),
              Qt::AlignLeft | Qt::AlignVCenter, part.label);
 }
 

@@ -303,6 +303,7 @@ TEST(TunenetWindow, Screenshots) {
     const bool wantsR1Larger = page + 1 == 2 || page + 1 == 7 || page + 1 == 8 || page + 1 == 13 || page + 1 == 14;
     Type(w, "R1Eingabe", wantsR1Larger ? "200" : "20");
     Type(w, "R2Eingabe", "50");
+    Type(w, "QEingabe", page + 1 == 17 ? "20" : "2");  // the band-pass needs a higher Q
     tabs->setCurrentIndex(page);
     QApplication::processEvents();
     w.grab().save(dir.filePath(QStringLiteral("page%1.png").arg(page + 1, 2, 10, QLatin1Char('0'))));
