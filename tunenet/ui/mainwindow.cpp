@@ -170,7 +170,10 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : InputForm(AppInformation(), kInputs,
   for (const Row& row : kInputs.rows) showInput(row.name);
   refreshing_ = false;
   // Seventeen tabs in one row would set the window's width.
-  if (auto* tabs = findChild<QTabBar*>(QStringLiteral("TabSet1"))) tabs->setUsesScrollButtons(true);
+  if (auto* tabs = findChild<QTabBar*>(QStringLiteral("TabSet1"))) {
+    tabs->setUsesScrollButtons(true);
+    tabs->setSizePolicy(QSizePolicy::Ignored, tabs->sizePolicy().verticalPolicy());
+  }
   startUp();
   connect(this, &ui::TSDIAppForm::pageChanged, this, &TSDIAppForm::pageShown);
   pageShown(0);

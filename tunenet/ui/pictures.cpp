@@ -144,7 +144,7 @@ void DrawPart(QPainter& p, const Part& part, double x) {
       Element(p, part.kind, {m, kTop}, {m, kGround});
       break;
   }
-  const double beside = part.kind == Kind::TankLC || part.kind == Kind::Transformer ? 18 : 12;
+  const double beside = part.kind == Kind::TankLC || part.kind == Kind::Transformer ? 22 : 12;
   p.drawText(QRectF(x + kPitch / 2 + beside, (kTop + kGround) / 2 - 16, kPitch / 2 + 8, 32),
              Qt::AlignLeft | Qt::AlignVCenter, part.label);
 }
