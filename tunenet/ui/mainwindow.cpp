@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -324,21 +325,25 @@ void TSDIAppForm::buildPage(MatchTopology t) {
   switch (t) {
     case MatchTopology::LeffCeff: lineCount = 3; break;
     case MatchTopology::KombLC:
-    case MatchTopology::ClassE:
-    case MatchTopology::BandPass: lineCount = 2; break;
+    case MatchTopology::ClassE: lineCount = 2; break;
     default: break;
   }
   const int firstLineRow = g->rowCount();
   for (int i = 0; i < lineCount; ++i) {
     auto* line = new QLabel(w);
     line->setObjectName(QStringLiteral("Zeile%1_%2").arg(n).arg(i + 1));
-    if (t == MatchTopology::BandPass) {
-      line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      g->addWidget(line, firstLineRow, i * 2, 1, 2 - i, Qt::AlignTop);
-    } else {
-      g->addWidget(line, firstLineRow + i, 0, 1, 4);
-    }
+    g->addWidget(line, firstLineRow + i, 0, 1, 4);
     p.lines.push_back(line);
+  }
+  if (t == MatchTopology::BandPass) {
+    // Up to twelve resonators and thirteen couplings: a list of its own
+    // size that scrolls, so the window keeps its size.
+    bandPassList_ = new QListWidget(w);
+    bandPassList_->setObjectName(QStringLiteral("BandPassListe"));
+    bandPassList_->setFixedSize(bandPassList_->fontMetrics().horizontalAdvance(QStringLiteral("C12,13 = -888.88mF")) + 40,
+                                150);
+    bandPassList_->setSelectionMode(QAbstractItemView::NoSelection);
+    g->addWidget(bandPassList_, firstLineRow, 0, 1, 4, Qt::AlignLeft | Qt::AlignTop);
   }
 
   // The picture and what belongs to it on the right.
@@ -570,12 +575,8 @@ void TSDIAppForm::recalculate(Trigger trigger) {
   }
   for (; slot < p.values.size(); ++slot) showText(p.values[slot], std::string());
   if (t == MatchTopology::BandPass) {
-    QStringList resonators, couplings;
-    for (const std::string& line : texts.lines) {
-      (QString::fromStdString(line).contains(QLatin1Char(',')) ? couplings : resonators) << Utf8(line);
-    }
-    p.lines[0]->setText(resonators.join(QLatin1Char('\n')));
-    p.lines[1]->setText(couplings.join(QLatin1Char('\n')));
+    bandPassList_->clear();
+    for (const std::string& line : texts.lines) bandPassList_->addItem(Utf8(line));
   } else {
     for (std::size_t i = 0; i < p.lines.size(); ++i) {
       p.lines[i]->setText(i < texts.lines.size() ? Utf8(texts.lines[i]) : QString());

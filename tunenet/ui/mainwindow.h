@@ -16,6 +16,7 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QScrollBar;
 
 namespace tunenet {
@@ -67,6 +68,7 @@ class TSDIAppForm : public ui::InputForm<MatchDesign, Trigger> {
   QLineEdit* qeff_ = nullptr;
   QCheckBox* qByPhase_ = nullptr;
   QScrollBar* resonators_ = nullptr;
+  QListWidget* bandPassList_ = nullptr;
   double sweep_ = 1.025;
   bool refreshing_ = false;
   QString lastMessage_;

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -258,13 +259,16 @@ TEST(TunenetWindow, TheBandPassListFollowsTheResonatorCount) {
   Type(w, "QEingabe", "20");
   Choose(w, MatchTopology::BandPass);
   ASSERT_TRUE(w.lastMessage().isEmpty()) << w.lastMessage().toStdString();
-  auto* resonators = w.findChild<QLabel*>(QStringLiteral("Zeile17_1"));
-  auto* couplings = w.findChild<QLabel*>(QStringLiteral("Zeile17_2"));
-  EXPECT_EQ(resonators->text().count(QLatin1Char('\n')) + 1, 3);
-  EXPECT_EQ(couplings->text().count(QLatin1Char('\n')) + 1, 4);
+  // From R1 to R2: C0,1, C1, C1,2, … CN, CN,N+1.
+  auto* list = w.findChild<QListWidget*>(QStringLiteral("BandPassListe"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), 7);
+  EXPECT_TRUE(list->item(0)->text().startsWith(QStringLiteral("C0,1 = ")));
+  EXPECT_TRUE(list->item(1)->text().startsWith(QStringLiteral("C1 = ")));
+  EXPECT_TRUE(list->item(6)->text().startsWith(QStringLiteral("C3,4 = ")));
+  EXPECT_TRUE(list->item(1)->text().endsWith(QStringLiteral("F")));
   w.findChild<QScrollBar*>(QStringLiteral("NBPBar"))->setValue(5);
-  EXPECT_EQ(resonators->text().count(QLatin1Char('\n')) + 1, 5);
-  EXPECT_EQ(couplings->text().count(QLatin1Char('\n')) + 1, 6);
+  EXPECT_EQ(list->count(), 11);
 }
 
 TEST(TunenetWindow, EveryFieldShowsItsWholeTextForExtremeInputs) {
@@ -290,6 +294,29 @@ TEST(TunenetWindow, EveryFieldShowsItsWholeTextForExtremeInputs) {
     EXPECT_FALSE(e->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << e->objectName().toStdString();
   }
   EXPECT_EQ(w.size(), size);
+}
+
+TEST(TunenetWindow, TheWindowKeepsOneSizeAcrossPagesAndTheDualBox) {
+  Window w;
+  QApplication::processEvents();
+  const QSize size = w.size();
+  auto* tabs = w.findChild<QTabBar*>(QStringLiteral("TabSet1"));
+  for (int page : {16, 2, 0, 13, 4}) {
+    tabs->setCurrentIndex(page);
+    QApplication::processEvents();
+    EXPECT_EQ(w.size(), size) << "page " << page + 1;
+  }
+  // A band-pass list of twelve resonators, and a design with a high Q.
+  Choose(w, MatchTopology::BandPass);
+  Type(w, "QEingabe", "20");
+  w.findChild<QScrollBar*>(QStringLiteral("NBPBar"))->setValue(12);
+  QApplication::processEvents();
+  EXPECT_EQ(w.size(), size) << "band-pass";
+  Choose(w, MatchTopology::PiSection);
+  EXPECT_EQ(w.size(), size) << "pi";
+  Tick(w, "LCBox3");
+  QApplication::processEvents();
+  EXPECT_EQ(w.size(), size) << "dual";
 }
 
 TEST(TunenetWindow, Screenshots) {
