@@ -253,6 +253,30 @@ TEST(TunenetWindow, TheOutputStagePagesShareTheirVoltagesAndPower) {
   EXPECT_DOUBLE_EQ(Number(w, "QEingabe"), 1.9);
 }
 
+TEST(TunenetWindow, TheOutputStageFieldsNameAVoltageTooHighInsteadOfAValue) {
+  Window w;
+  Choose(w, MatchTopology::RLopt);
+  Type(w, "UbEingabe", "3");
+  Type(w, "UsatEingabe", "2");  // 2·Usat > Ub, Usat < Ub
+  EXPECT_EQ(Shown(w, "P10W1Ausgabe"), QStringLiteral("2Usat>Ub"));
+  EXPECT_EQ(Caption(w, "P10W1Label"), QStringLiteral("RLopt1"));
+  EXPECT_NEAR(Element(w, MatchTopology::RLopt, "RLopt2"), 1.0 / (2 * 0.5), 0.005);  // (Ub − Usat)²/(2P)
+}
+
+TEST(TunenetWindow, ASpinStepOfR2Redesigns) {
+  Window w;
+  const double L = Element(w, MatchTopology::SeriesTank, "L");
+  const QString v = Shown(w, "VAusgabe");
+  Spin(w, "SpinButtonR2", true);
+  // One step of the sweep factor 1.025, onto the stepping grid.
+  EXPECT_GT(w.state().R2, 50);
+  EXPECT_LT(w.state().R2, 50 * 1.1);
+  EXPECT_DOUBLE_EQ(Number(w, "R2Eingabe"), w.state().R2);
+  EXPECT_NE(Shown(w, "VAusgabe"), v);  // √(R2/R1) moved with R2
+  EXPECT_NE(Element(w, MatchTopology::SeriesTank, "C2"), 0);
+  EXPECT_NEAR(Element(w, MatchTopology::SeriesTank, "L"), L, 0.2 * L);
+}
+
 TEST(TunenetWindow, TheBandPassListFollowsTheResonatorCount) {
   Window w;
   // The end couplings need an external resistance ωo·L·Q·g1 above R1 and R2.
