@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "tunenet/chain_reference.h"
+#include "tunenet/core/designtopology.h"
+#include "tunenet/core/inputs.h"
 #include "velmor/velmor_support.h"
 
 namespace velmor {
@@ -60,6 +62,26 @@ TEST(MatchCommand, SeriesTankAgainstTheChainModel) {
   EXPECT_NEAR(t["gain_dB"], 20 * std::log10(t["V"]), 1e-12);
   EXPECT_EQ(t.values.at("bandwidth_Hz"), "3333333.3333333335");  // fo/Q, shortest round-trip text
   EXPECT_EQ(t.values.at("Qeff"), "10000");
+}
+
+// Without the optional inputs the command designs from the window's start
+// values (element Q 1000, the phase-slope objective, ...), so the same typed
+// values give the same network in both.
+TEST(MatchCommand, StartsFromTheWindowsStartValues) {
+  const Outcome run = Velmor({"match", "--topology", "1", "--r1", "20", "--r2", "50", "--f", "100M", "--q", "2"});
+  ASSERT_EQ(run.status, kExitSuccess) << run.err;
+  const Table t = Parse(run.out);
+  tunenet::MatchDesign window = tunenet::StartValues();
+  window.topology = tunenet::MatchTopology::SeriesTank;
+  window.R1 = 20;
+  window.R2 = 50;
+  window.fo = 100e6;
+  window.Q = 2;
+  const tunenet::DesignResult expected = tunenet::DesignTopology(window);
+  ASSERT_TRUE(expected.ok()) << expected.message;
+  for (const tunenet::ResultValue& v : expected.values) EXPECT_EQ(t[v.name], v.value) << v.name;
+  EXPECT_EQ(t["V"], expected.v);
+  EXPECT_EQ(t.values.at("Qeff"), "1000");
 }
 
 TEST(MatchCommand, DualPiShowsInductorsAtTheEnds) {

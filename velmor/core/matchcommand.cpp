@@ -6,6 +6,7 @@
 #include "engine/textfile.h"
 #include "tunenet/core/design.h"
 #include "tunenet/core/designtopology.h"
+#include "tunenet/core/inputs.h"
 #include "velmor/core/commandline.h"
 #include "velmor/core/numbertext.h"
 #include "velmor/core/options.h"
@@ -74,25 +75,26 @@ const char* MatchHelp() {
          "      --r1, --r2 OHMS  0.001 to 1e6     --f HZ  1 to 2e10, SI prefixes allowed\n"
          "      --q Q            0.2 to 500 (class-E PA: 1.9 to 500)\n"
          "      --ql, --qc Q     element Q of the inductors and capacitors, 5 to 10000\n"
-         "                       (default 100 and 1000)\n"
+         "                       (default 1000)\n"
          "      --dual           every L as a C and every C as an L (topologies 1-4, 13,\n"
          "                       14)\n"
-         "      --k K            transformer coupling, 0.1 to 1 (default 0.5)\n"
-         "      --er ER          dielectric constant of the TRL line, 1 to 100 (default 1)\n"
+         "      --k K            transformer coupling, 0.1 to 1 (default 0.9)\n"
+         "      --er ER          dielectric constant of the TRL line, 1 to 100 (default 2)\n"
          "      --v V            transmission factor of the passive pi/T, 1e-6 to 0.999\n"
-         "                       (default 0.5)\n"
+         "                       (default 1e-6)\n"
          "      --ub, --usat V, --p W  supply and saturation voltage (0 to 0.9 times the\n"
          "                       supply) and output power, 1e-9 to 1e9, of RLopt and the\n"
-         "                       class-E PA (default 12, 1 and 1)\n"
-         "      --l H, --c F, --rs OHMS  L, C and Rs of Leff/Ceff (default 1u, 100p, 1)\n"
+         "                       class-E PA (default 3, 0.5 and 0.5)\n"
+         "      --l H, --c F, --rs OHMS  L, C and Rs of Leff/Ceff (default 1n, 1p, 0.1)\n"
          "      --lp H, --ls H, --cs F   parallel L1, series L2 and C of Komb. LC\n"
-         "                       (default 1u, 1u, 100p)\n"
+         "                       (default 1n, 1n, 1p)\n"
          "      --lbp H, --n N, --ripple DB  band-pass inductance, 2 to 12 resonators\n"
-         "                       and ripple 0.01 to 5 dB (default 100n, 3, 0.1)\n";
+         "                       and ripple 0.01 to 5 dB (default 10n, 3, 0.1)\n";
 }
 
 int RunMatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  MatchDesign d;
+  // The window's start values, so that the same inputs give the same design.
+  MatchDesign d = tunenet::StartValues();
   bool haveTopology = false;
   bool have[std::size(kNumberOptions)] = {};
   for (std::size_t i = 1; i < args.size(); ++i) {
