@@ -29,8 +29,6 @@ constexpr std::array<InputRow, 16> kRows{{
     {Input::Phase, "Phase", &State::phase, kPhaseRange, SpinRule::Linear, "", Trigger::PhaseEdited},
 }};
 
-double Clamp(double x, Range r) { return engine::ClampD(x, r.lo, r.hi); }
-
 constexpr TypeTexts kCoaxTexts{"Coaxial Line", "Coaxial line", "Inner diameter di", "Outer diameter do"};
 constexpr TypeTexts kWireTexts{"Parallel Wires", "Parallel lines", "Line diameter D", "Line spacing a"};
 constexpr TypeTexts kMicrostripTexts{"Microstrip Line", "Microstrip line", "Line width w", "Substrate height h>>t"};
@@ -56,7 +54,7 @@ Range RangeOf(const State& st, Input input) {
 
 Trigger StoreTyped(State& st, Input input, std::string_view text) {
   const InputRow& row = RowOf(input);
-  st.*row.field = Clamp(engine::EngParse(text), RangeOf(st, input));
+  st.*row.field = engine::Clamp(engine::EngParse(text), RangeOf(st, input));
   return row.trigger;
 }
 
@@ -66,7 +64,7 @@ std::optional<std::string> Spin(State& st, Input input, bool up) {
   if (row.spin == SpinRule::None) return std::nullopt;
   if (row.spin == SpinRule::Linear) {
     const double step = 5 * (st.sweep - 1);
-    value = up ? value + step : Clamp(value - step, kPhaseRange);
+    value = up ? value + step : engine::Clamp(value - step, kPhaseRange);
     return " " + engine::FieldFormat(7, 1, value);
   }
   double stepped = up ? engine::StepUp(value, st.sweep) : engine::StepDown(value, st.sweep);
@@ -76,7 +74,7 @@ std::optional<std::string> Spin(State& st, Input input, bool up) {
   Range range = RangeOf(st, input);
   // A stepped gap of the wires keeps clear of their diameter.
   if (input == Input::A) range.lo = std::max(range.lo, kOuterToInner * st.D);
-  value = Clamp(stepped, range);
+  value = engine::Clamp(stepped, range);
   return " " + engine::EngFormatAligned(7, 3, value);
 }
 

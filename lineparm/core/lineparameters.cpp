@@ -17,26 +17,24 @@ constexpr double kLn10 = 2.30258509299404568402;
 constexpr double kCopperResistivity = 1.7241e-8;
 constexpr double kMu0 = 4 * kPi * 1e-7;  // H/m
 
-double Clamp(double x, Range r) { return engine::ClampD(x, r.lo, r.hi); }
-
 // The record with every value inside its range, so no formula sees a zero
 // width, a zero frequency or equal diameters whatever the record holds.
 State InRange(const State& st) {
   State in = st;
-  in.f = Clamp(st.f, kFRange);
-  in.s = Clamp(st.s, kSRange);
-  in.er = Clamp(st.er, kErRange);
-  in.tanD = Clamp(st.tanD, kTanDRange);
-  in.da = Clamp(st.da, kDaRange);
-  in.di = Clamp(st.di, {kDiRange.lo, std::min(kDiRange.hi, kInnerToOuter * in.da)});
-  in.D = Clamp(st.D, kDRange);
-  in.a = Clamp(st.a, kARange);
-  in.w = Clamp(st.w, kWRange);
-  in.h = Clamp(st.h, kHRange);
-  in.Lprime = Clamp(st.Lprime, kLprimeRange);
-  in.Cprime = Clamp(st.Cprime, kCprimeRange);
-  in.Rprime = Clamp(st.Rprime, kRprimeRange);
-  in.Gprime = Clamp(st.Gprime, kGprimeRange);
+  in.f = engine::Clamp(st.f, kFRange);
+  in.s = engine::Clamp(st.s, kSRange);
+  in.er = engine::Clamp(st.er, kErRange);
+  in.tanD = engine::Clamp(st.tanD, kTanDRange);
+  in.da = engine::Clamp(st.da, kDaRange);
+  in.di = engine::Clamp(st.di, {kDiRange.lo, std::min(kDiRange.hi, kInnerToOuter * in.da)});
+  in.D = engine::Clamp(st.D, kDRange);
+  in.a = engine::Clamp(st.a, kARange);
+  in.w = engine::Clamp(st.w, kWRange);
+  in.h = engine::Clamp(st.h, kHRange);
+  in.Lprime = engine::Clamp(st.Lprime, kLprimeRange);
+  in.Cprime = engine::Clamp(st.Cprime, kCprimeRange);
+  in.Rprime = engine::Clamp(st.Rprime, kRprimeRange);
+  in.Gprime = engine::Clamp(st.Gprime, kGprimeRange);
   return in;
 }
 
@@ -46,9 +44,9 @@ State InRange(const State& st) {
 void DeriveLength(State& st, const State& in, double vph, Trigger trigger) {
   double tpd = 0;
   switch (trigger) {
-    case Trigger::TpdEdited: tpd = Clamp(st.tpd, kTpdRange); break;
+    case Trigger::TpdEdited: tpd = engine::Clamp(st.tpd, kTpdRange); break;
     case Trigger::PhaseEdited:
-      tpd = Clamp(std::max(st.phase, kPhaseRange.lo) / (360 * in.f), kTpdRange);
+      tpd = engine::Clamp(std::max(st.phase, kPhaseRange.lo) / (360 * in.f), kTpdRange);
       break;
     default:
       st.s = in.s;
@@ -57,7 +55,7 @@ void DeriveLength(State& st, const State& in, double vph, Trigger trigger) {
       return;
   }
   const double s = tpd * vph;
-  st.s = Clamp(s, kSRange);
+  st.s = engine::Clamp(s, kSRange);
   st.tpd = st.s == s ? tpd : st.s / vph;
   st.phase = 360 * in.f * st.tpd;
 }

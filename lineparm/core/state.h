@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/numeric.h"
+#include "engine/range.h"
 
 namespace lineparm {
 
@@ -57,10 +58,7 @@ struct State {
   Configuration configuration = Configuration::Parallel;
 };
 
-struct Range {
-  double lo;
-  double hi;
-};
+using Range = engine::Range;
 
 // Ranges of typed values. The coax and wire diameters are further limited by
 // their partner (di ≤ 0.999·da, da ≥ 1.001·di, D ≤ 0.999·a).

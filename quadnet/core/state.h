@@ -8,6 +8,7 @@
 
 #include "engine/complex.h"
 #include "engine/matrix2.h"
+#include "engine/range.h"
 #include "engine/twoport.h"
 #include "engine/twoportkernels.h"
 #include "quadnet/core/matrixform.h"
@@ -70,10 +71,7 @@ struct FeedbackElements {
   double Rp = 100, Lp = 1e-12, Cp = 1e-15;
 };
 
-struct Range {
-  double lo;
-  double hi;
-};
+using Range = engine::Range;
 
 // Entry limits.
 inline constexpr Range kSMagnitudeRange{1e-12, 1e6};
