@@ -1,0 +1,1 @@
+#include "gammaplot/core/simulatornetlist.h"
