@@ -10,6 +10,7 @@
 #include "velmor/core/analysecommand.h"
 #include "velmor/core/convertcommand.h"
 #include "velmor/core/matchcommand.h"
+#include "velmor/core/netlistcommand.h"
 #include "velmor/core/numbertext.h"
 #include "velmor/core/options.h"
 #include "velmor/core/sweepcommand.h"
@@ -163,7 +164,7 @@ std::string HelpText() {
          "      --log               equal frequency ratios instead of equal steps\n"
          "      --harmonic N        evaluate every element at N times the frequency of\n"
          "                          the line, 1 to 255 (default 1)\n"
-         + std::string(MatchHelp()) + ConvertHelp() +
+         + std::string(MatchHelp()) + ConvertHelp() + NetlistHelp() +
          "  help, --help, -h\n"
          "      Shows this text.\n"
          "\n"
@@ -187,6 +188,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   if (command == "sweep") return Sweep(args, out, err);
   if (command == "match") return RunMatch(args, out, err);
   if (command == "convert") return RunConvert(args, out, err);
+  if (command == "netlist") return RunNetlist(args, out, err);
   return UsageError(err, "unknown command \"" + command + "\"");
 }
 
