@@ -1,4 +1,5 @@
 #include "gammaplot/ui/mainwindow.h"
+#include "gammaplot/ui/netlistcommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -221,6 +222,8 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : ui::TSDIAppForm(AppInformation(), pa
   startUp();
   circuits_ = new CircuitCommands(this);
   circuits_->Start();
+  netlists_ = new NetlistCommands(this);
+  netlists_->Start();
   const int stored = iniPage_ >= 2 ? 1 : 0;
   if (currentPage() == stored) pageShown(stored);  // no change signal then
   setCurrentPage(stored);
@@ -1174,6 +1177,7 @@ void TSDIAppForm::closeEvent(QCloseEvent* event) {
 
 void TSDIAppForm::writeIniValues(engine::IniFile& ini) {
   if (circuits_) circuits_->PutLastCircuit(ini);
+  if (netlists_) netlists_->PutSettings(ini);
 }
 
 void TSDIAppForm::keyPressEvent(QKeyEvent* event) {
