@@ -134,9 +134,9 @@ engine::Read<std::string> SpiceNetlistText(const circuit::Ladder& rawLadder,
   for (int k = 1; k <= count; ++k) {
     const LadderElement& e = rawLadder.At(k);
     if (e.kind == ElementKind::SBlock) {
-      result.status = engine::Status::Failure(
-          "Element " + IntText(k) + " is an S-parameter block (" + engine::PrintableText(engine::Unquote(e.block.fileName)) +
-          "), which a SPICE netlist cannot express");
+      const std::string name = engine::PrintableText(engine::Unquote(e.block.fileName));
+      result.status = engine::Status::Failure("Element " + IntText(k) + " is an S-parameter block (" + name +
+                                              "), which a SPICE netlist cannot express");
       return result;
     }
   }

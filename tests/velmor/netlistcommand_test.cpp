@@ -106,7 +106,8 @@ TEST(NetlistCommand, RefusalsSayWhyInOneLine) {
   };
   const Case cases[] = {
       {{"netlist", withBlock, "--spice"},
-       "velmor: " + withBlock + ": Element 2 is an S-parameter block (amp.s2p), which a SPICE netlist cannot express\n"},
+       "velmor: " + withBlock +
+           ": Element 2 is an S-parameter block (amp.s2p), which a SPICE netlist cannot express\n"},
       {{"netlist", stage, "--from", "1G"}, "velmor: --from, --to and --points set the sweep of --spice"},
       {{"netlist", stage, "--spice", "--from", "2G", "--to", "1G"}, "velmor: the sweep needs --from below --to"},
       {{"netlist", stage, "--spice", "--points", "1"}, "velmor: --points \"1\" is not a whole number"},
