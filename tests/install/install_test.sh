@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# install_test.sh BUILD_DIR: installs BUILD_DIR into a temporary prefix and
-# checks the installed tree. Prints every fault found; fails if there is one.
+# install_test.sh CMAKE BUILD_DIR: installs BUILD_DIR into a temporary prefix
+# and checks the installed tree. Prints every fault found; fails if there is one.
 set -uo pipefail
-build=$1
+cmake=$1
+build=$2
 . "$build/installed_programs.txt"   # programs="...", windows="..."
 
 work=$(mktemp -d)
@@ -12,7 +13,7 @@ faults=0
 fault() { echo "FAULT: $*" >&2; faults=$((faults + 1)); }
 
 for round in first second; do
-  if ! cmake --install "$build" --prefix "$prefix" > "$work/$round.log" 2>&1; then
+  if ! "$cmake" --install "$build" --prefix "$prefix" > "$work/$round.log" 2>&1; then
     cat "$work/$round.log" >&2
     fault "the $round installation failed"
   fi
