@@ -10,6 +10,7 @@
 #include "engine/textfile.h"
 #include "velmor/core/commandline.h"
 #include "velmor/core/numbertext.h"
+#include "velmor/core/tablewriter.h"
 
 namespace velmor {
 
@@ -78,37 +79,27 @@ int RunSweep(const SweepOptions& options, std::ostream& out, std::ostream& err) 
   settings.n = options.harmonic;
   const engine::Complex zg = engine::CMake(settings.RG, 0);
 
-  std::string buffer;
-  buffer.reserve(kOutputBlockBytes + 512);
-  buffer.append(SweepHeader());
-  buffer.push_back('\n');
+  out << SweepHeader() << '\n';
   const circuit::PreparedLadder prepared = circuit::PrepareLadder(ladder, settings);
-  for (std::int64_t i = 0; i < options.points; ++i) {
-    settings.f = SweepFrequency(options, i);
-    const circuit::LadderResult r =
-        circuit::EvaluatePrepared(prepared, settings.f, zg, circuit::LadderDetail::CascadeOnly);
-    const SweepRow row = RowOf(r);
-    if (!IsFinite(row)) {
-      out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-      err << "velmor: " << engine::PrintableText(options.file) << ": the circuit's response at " << settings.f
-          << " Hz is not finite\n";
-      return kExitError;
-    }
-    char line[kLongestLine + 1];
-    char* end = WriteShortestNumber(line, settings.f);
+  const RowWriter writeRow = [&](std::int64_t i, char* at) -> char* {
+    const double f = SweepFrequency(options, i);
+    const SweepRow row = RowOf(circuit::EvaluatePrepared(prepared, f, zg, circuit::LadderDetail::CascadeOnly));
+    if (!IsFinite(row)) return nullptr;
+    char* end = WriteShortestNumber(at, f);
     for (const double x : row.numbers) {
       *end++ = '\t';
       end = WriteShortestNumber(end, x);
     }
     *end++ = '\n';
-    buffer.append(line, end);
-    if (buffer.size() >= kOutputBlockBytes) {
-      out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-      buffer.clear();
-      if (!out) return kExitError;  // the caller reports output that cannot be written
-    }
+    return end;
+  };
+  const TableWritten written = WriteTableRows(options.points, kLongestLine + 1, writeRow, out);
+  if (written.failedRow >= 0) {
+    err << "velmor: " << engine::PrintableText(options.file) << ": the circuit's response at "
+        << SweepFrequency(options, written.failedRow) << " Hz is not finite\n";
+    return kExitError;
   }
-  out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+  if (!written.outputOk) return kExitError;  // the caller reports output that cannot be written
   return kExitSuccess;
 }
 
