@@ -37,7 +37,7 @@ enum class Hatch : std::uint8_t { None, Backslash, Slash };
 struct ChartSettings {
   ChartOption option = ChartOption::SParameters;
   bool stabilityCircles = false;
-  bool hatched = true;  // toggles each time "Stability Circles" is ticked
+  bool hatched = false;  // toggles each time "Stability Circles" is ticked: the first tick hatches
   bool admittance = false;  // "Y-Diagram": the read-out shows Y
 };
 

@@ -159,6 +159,8 @@ TEST(QuadnetChart, PossibleReflectionsOfPassiveTerminationsFillTheDrawnRegion) {
   const State st = test::StateWithS(test::GaAsFet());
   ChartSettings settings;
   settings.option = ChartOption::PossibleImpedances;
+  EXPECT_EQ(PlanChart(st, settings).circles.at(0).hatch, Hatch::None);
+  settings.hatched = true;
   const ChartPlan plan = PlanChart(st, settings);
   ASSERT_EQ(plan.circles.size(), 2u);
   const ChartCircle& input = plan.circles[0];
