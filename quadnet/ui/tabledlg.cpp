@@ -57,7 +57,7 @@ TSPTabDlg::TSPTabDlg(QWidget* parent, engine::SparTable table, double fileZ0, co
   tabs_ = new QTabBar(this);
   tabs_->setObjectName(QStringLiteral("TabSet1"));
   tabs_->setExpanding(false);
-  tabs_->setUsesScrollButtons(true);
+  tabs_->setUsesScrollButtons(false);
   for (int t = 0; t < kTableTabs; ++t) tabs_->addTab(QString::fromUtf8(TableTabCaption(static_cast<TableTab>(t))));
   column->addWidget(tabs_);
   grid_ = new QTableWidget(0, kTableColumns, this);
@@ -77,7 +77,8 @@ TSPTabDlg::TSPTabDlg(QWidget* parent, engine::SparTable table, double fileZ0, co
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(tabs_, &QTabBar::currentChanged, this, [this] { refill(); });
   refill();
-  setFixedSize(900, 460);
+  // Every tab's caption whole: the dialog is as wide as the tab row.
+  setFixedSize(std::max(900, tabs_->sizeHint().width() + 2 * column->contentsMargins().left() + 4), 460);
 }
 
 void TSPTabDlg::setTab(TableTab tab) { tabs_->setCurrentIndex(static_cast<int>(tab)); }

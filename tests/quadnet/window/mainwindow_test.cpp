@@ -703,7 +703,7 @@ TEST(QuadnetWindow, Screenshots) {
   w.grab().save(dir.filePath(QStringLiteral("chart.png")));
   w.chartImage().scaled(363, 363).save(dir.filePath(QStringLiteral("chart_zoom.png")));
   Tick(w, "ImpedanzOption");
-  w.chartImage().scaled(363, 363).save(dir.filePath(QStringLiteral("chart_regions.png")));
+  w.chartImage().scaled(605, 605).save(dir.filePath(QStringLiteral("chart_regions.png")));
   LoadFixture(w, answer);
   const auto shot = [&dir](const char* name) {
     return [&dir, name](QDialog& d) {
