@@ -417,7 +417,8 @@ TEST(QuadnetWindow, TableListsEveryPointOfTheFileInTheChosenSet) {
   Answerer answer;
   LoadFixture(w, answer);
   std::vector<QStringList> rows;
-  QString title;
+  QString title, cartesianTitle;
+  C cartesianY11;
   answer.other = [&](QDialog& d) {
     auto* tabs = d.findChild<QTabBar*>(QStringLiteral("TabSet1"));
     auto* grid = d.findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
@@ -429,10 +430,18 @@ TEST(QuadnetWindow, TableListsEveryPointOfTheFileInTheChosenSet) {
       for (int c = 0; c < grid->columnCount(); ++c) cells << grid->item(r, c)->text().trimmed();
       rows.push_back(cells);
     }
+    // The options menu switches the grid to real and imaginary parts.
+    d.findChild<QAction*>(QStringLiteral("Kartesisch1"))->trigger();
+    cartesianTitle = grid->horizontalHeaderItem(1)->text();
+    cartesianY11 = C(engine::EngParse(grid->item(0, 1)->text().trimmed().toStdString()),
+                     engine::EngParse(grid->item(0, 2)->text().trimmed().toStdString()));
     Press(d, "OKBtn");
   };
   Click(w, "TabelleBtn");
   EXPECT_EQ(title, QStringLiteral("|Y11|/S"));
+  EXPECT_EQ(cartesianTitle, QStringLiteral("Re(Y11)/S"));
+  const C y11 = 2.0 * engine::reference::YFromS(kFixturePoints[0], 50)[0];
+  EXPECT_NEAR(std::abs(cartesianY11 - y11), 0, 5e-3 * std::abs(y11));
   ASSERT_EQ(rows.size(), 3u);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(rows[i][0], QStringLiteral("%1.00G").arg(i + 1));
