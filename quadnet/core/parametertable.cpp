@@ -147,8 +147,9 @@ TableRow TableRowOf(const State& st, double f, TableTab tab, const TableOptions&
   row[0] = Eng(f);
   if (tab == TableTab::Gain) {
     const GainRow g = GainRowOf(st, f, 0);
+    // A gain without a finite value (|S11| = 1 makes MUG infinite) has none to show.
     const auto gain = [&](const std::optional<double>& x) {
-      if (!x) return std::string(kUndefined);
+      if (!x || !std::isfinite(*x)) return std::string(kUndefined);
       return o.decibel ? Db(10, *x) : Eng(*x);
     };
     row[1] = gain(g.mag);

@@ -157,6 +157,7 @@ TEST(QuadnetTable, NoCellWithoutANumber) {
   point(1e9, {zero, zero, zero, zero});
   point(1e9, {zero, one, one, zero});
   point(1e9, {engine::CMake(0.9999, 0), zero, zero, engine::CMake(-0.9999, 0)});
+  point(1e9, {one, engine::CMake(0.1, 0), engine::CMake(2, 0), one});  // as a real/imaginary file may hold it
   point(0, {engine::CMakePolar(0.5, 30), engine::CMakePolar(0.1, 10), engine::CMakePolar(2, 100), engine::CMakePolar(0.5, -30)});
   for (int tab = 0; tab < kTableTabs; ++tab) {
     for (const bool polar : {true, false}) {
