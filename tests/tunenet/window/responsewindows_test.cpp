@@ -371,6 +371,27 @@ TEST(TunenetSettings, SavedSettingsLoadBackExactly) {
   EXPECT_TRUE(w.lastMessage().isEmpty());
 }
 
+// Closing keeps the inputs and the page in tunenet.ini; the next start
+// takes them from there.
+TEST(TunenetSettings, TheNextStartTakesUpWhereTheLastEnded) {
+  {
+    Window w;
+    Type(w, "R2Eingabe", "75");
+    Type(w, "QEingabe", "2.5");
+    Choose(w, MatchTopology::PiSection);
+    w.close();
+  }
+  Window w;
+  EXPECT_EQ(w.currentPage(), 2);
+  EXPECT_EQ(w.state().topology, MatchTopology::PiSection);
+  EXPECT_EQ(w.state().R2, 75);
+  EXPECT_EQ(w.state().Q, 2.5);
+  EXPECT_DOUBLE_EQ(Number(w, "QEingabe"), 2.5);
+  EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("Topologie3"))->isChecked());
+  EXPECT_TRUE(w.settingsNote().isEmpty());
+  QFile::remove(w.iniPath());
+}
+
 // The program's own file with every bad key the field has seen: the window
 // starts on a page that exists, with values in their ranges, designs, and
 // says which keys it mended.
