@@ -528,9 +528,6 @@ void TSDIAppForm::buildOptionsMenu() {
 void TSDIAppForm::pageShown(int index) {
   state_.topology = static_cast<MatchTopology>(index + 1);
   for (int i = 0; i < kTopologyCount; ++i) pageItems_[static_cast<std::size_t>(i)]->setChecked(i == index);
-  const bool response = Info(state_.topology).hasResponse;
-  if (auto* vf = speedButton(QStringLiteral("VfSpeedBtn"))) vf->setEnabled(response);
-  phaseButton_->setEnabled(response);
   // Nothing is exported from a page whose network gammaplot cannot hold.
   exportButton_->setEnabled(CanExport(state_.topology));
   Page& p = page(state_.topology);
@@ -595,10 +592,12 @@ void TSDIAppForm::recalculate(Trigger trigger) {
   if (!result.ok()) {
     // The previous read-outs stay.
     designValid_ = false;
+    enableGraphs();
     showMessage(QString::fromStdString(result.message));
     return;
   }
   designValid_ = true;
+  enableGraphs();
   lastMessage_.clear();
   const ReadoutTexts texts = FormatReadouts(state_, result);
   const MatchTopology t = state_.topology;
@@ -644,6 +643,13 @@ void TSDIAppForm::showAllInputs() {
     resonators_->setValue(state_.bpN);
     setHint(resonators_, QStringLiteral("z.Z. N=%1").arg(state_.bpN));
   }
+}
+
+void TSDIAppForm::enableGraphs() {
+  // A refused design leaves the element slots of another page: no curves of them.
+  const bool on = Info(state_.topology).hasResponse && designValid_;
+  if (auto* vf = speedButton(QStringLiteral("VfSpeedBtn"))) vf->setEnabled(on);
+  phaseButton_->setEnabled(on);
 }
 
 void TSDIAppForm::setSeries(engine::ESeries series) {

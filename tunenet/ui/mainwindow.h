@@ -92,6 +92,7 @@ class TSDIAppForm : public ui::InputForm<MatchDesign, Trigger> {
   void showInput(std::string_view name);
   void showMessage(const QString& text);
   void showAllInputs();
+  void enableGraphs();
   void applySettings(const std::vector<std::string>& repaired, const QString& file);
   void roundReadout(QLineEdit* field);
   void saveSettingsDialog();

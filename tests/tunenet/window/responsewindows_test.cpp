@@ -458,10 +458,18 @@ TEST(TunenetExport, TheTankGoesToGammaplotAndTheBandPassNowhere) {
   EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("ExportBtn"))->isEnabled());
   Choose(w, MatchTopology::KombLC);
   EXPECT_TRUE(w.findChild<QPushButton*>(QStringLiteral("ExportBtn"))->isEnabled());
-  // A refused design exports nothing either: its slots hold no design.
+  // A refused design exports and draws nothing either: its slots hold no design.
   Choose(w, MatchTopology::ParallelTank);  // R1 = 20 < R2 = 50
   EXPECT_FALSE(w.exportCircuit(Path(folder, "none.gpc")));
   EXPECT_FALSE(QFile::exists(Path(folder, "none.gpc")));
+  EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("PhiBtn"))->isEnabled());
+  EXPECT_FALSE(w.findChild<QToolButton*>(QStringLiteral("VfSpeedBtn"))->isEnabled());
+  Click(w, "SchwitchBtn");
+  EXPECT_TRUE(w.findChild<QPushButton*>(QStringLiteral("PhiBtn"))->isEnabled());
+  EXPECT_TRUE(w.findChild<QToolButton*>(QStringLiteral("VfSpeedBtn"))->isEnabled());
+  // The pages without a network have no curves.
+  Choose(w, MatchTopology::RLopt);
+  EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("PhiBtn"))->isEnabled());
 }
 
 // ---- hints and help ----
