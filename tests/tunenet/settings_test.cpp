@@ -42,7 +42,9 @@ TEST(Settings, AFileWrittenIsReadBackExactly) {
   s.sweep = 1.1;
   engine::IniFile ini;
   WriteSettings(ini, s);
-  // Through the bytes of a file, as a save and a load do.
+  // Through the bytes of a file, as a save and a load do; the v key is the
+  // one byte 0xFC there.
+  EXPECT_NE(ini.Serialize().find("\r\n\xFC= "), std::string::npos);
   const engine::IniFile file = engine::IniFile::Parse(ini.Serialize());
   EXPECT_EQ(file.Keys("Variablen").front(), "Q");  // the writing order starts with Q
   EXPECT_TRUE(file.Value("Variablen", "\xC3\xBC").has_value());  // the v key ü
