@@ -341,6 +341,13 @@ TEST(DesignTopology, ATSectionBelowItsLowestQIsRefusedWithTheLimit) {
     const DesignResult r = DesignTopology(d);
     ASSERT_TRUE(r.ok()) << r.message;
     EXPECT_NEAR(r.v, std::sqrt(R2 / R1), 0.01 * std::sqrt(R2 / R1));
+    // The 0.25 dB target cannot hold the T there: its elements fade to
+    // nothing and leave R1 wired to R2, which is no design either.
+    d.qByPhase = false;
+    d.Q = 1.9;
+    EXPECT_EQ(DesignTopology(d).message, kNegativeValues);
+    d.Q = 3;
+    EXPECT_TRUE(DesignTopology(d).ok());
   }
 }
 
