@@ -169,7 +169,11 @@ TEST(CircuitExport, AFailedWriteSaysSoAndLeavesTheOldFile) {
   EXPECT_FALSE(onFolder.ok);
   EXPECT_NE(onFolder.message.find("taken.gpc"), std::string::npos) << onFolder.message;
   EXPECT_TRUE(std::filesystem::is_directory(folder.Dir() / "taken.gpc" / "inside"));
-  // A file in a folder the user may not write.
+}
+
+TEST(CircuitExport, AFileInAReadOnlyFolderStaysAsItWas) {
+  const testsupport::TempFolder folder("tunenet_export");
+  const auto exported = ExportedCircuit(Designed(MatchTopology::PiSection, 50, 200, 3));
   const std::string path = folder.Write("locked/old.gpc", "[Variablen]\r\nZo=50\r\n");
   std::filesystem::permissions(folder.Dir() / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   const engine::Status written = circuit::WriteCircuit(path, exported.value.ladder, exported.value.settings);
