@@ -179,7 +179,13 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : InputForm(AppInformation(), kInputs,
   for (int t = 1; t <= kTopologyCount; ++t) buildPage(static_cast<MatchTopology>(t));
   buildOptionsMenu();
   bindSweepFactor(&sweep_, 1.025);
-  responses_ = new ResponseWindows(this, [this] { return state_; }, &tolerances_);
+  responses_ = new ResponseWindows(
+      this,
+      [this]() -> std::optional<MatchDesign> {
+        if (!designValid_ || !Info(state_.topology).hasResponse) return std::nullopt;
+        return state_;
+      },
+      &tolerances_);
   toleranceDialog_ = new TToldlg(this, &tolerances_);
   hints_ = new TInfoDlg(this);
   styleHelpBox();

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "tunenet/core/inputs.h"
 #include "tunenet/core/response.h"
 #include "ui/formphi.h"
 #include "ui/formvu.h"
@@ -17,9 +18,11 @@ const QColor kMonteCarloGray(128, 128, 128);
 
 bool Logarithmic(const engine::GraphState& g) { return g.x.mode == engine::AxisMode::Logarithmic; }
 
+double FrequencyOf(const std::optional<MatchDesign>& d) { return d ? d->fo : StartValues().fo; }
+
 }  // namespace
 
-ResponseWindows::ResponseWindows(QWidget* owner, std::function<MatchDesign()> design,
+ResponseWindows::ResponseWindows(QWidget* owner, std::function<std::optional<MatchDesign>()> design,
                                  const MatchTolerances* tolerances)
     : QObject(owner),
       owner_(owner),
@@ -34,13 +37,10 @@ void ResponseWindows::showTransfer() {
     // A window of its own beside the calculator; closing only hides it.
     transfer_ = new ui::TFormVu(ui::TFormVu::Variant::TransferFunction, owner_);
     transfer_->setRecompute([this] { recomputeTransfer(); });
-    transfer_->setTableSource([this] {
-      const auto& g = transfer_->graph();
-      return ResponseTableLines(design_(), g.x.min, g.x.max, Logarithmic(g));
-    });
+    transfer_->setTableSource([this] { return TableLines(transfer_->graph()); });
     connect(transfer_, &ui::TFormVu::monteCarloRequested, this, &ResponseWindows::monteCarlo);
   }
-  transfer_->startTransferAxes(design_().fo);
+  transfer_->startTransferAxes(FrequencyOf(design_()));
   transfer_->show();
   transfer_->recomputeAndRedraw();
   transfer_->raise();
@@ -51,13 +51,10 @@ void ResponseWindows::showPhase() {
   if (!phase_) {
     phase_ = new ui::TFormPhi(owner_);
     phase_->setRecompute([this] { recomputePhase(); });
-    phase_->setTableSource([this] {
-      const auto& g = phase_->graph();
-      return ResponseTableLines(design_(), g.x.min, g.x.max, Logarithmic(g));
-    });
+    phase_->setTableSource([this] { return TableLines(phase_->graph()); });
     phase_->installEventFilter(this);
   }
-  phase_->startPhaseAxes(design_().fo);
+  phase_->startPhaseAxes(FrequencyOf(design_()));
   phase_->show();
   phase_->recomputeAndRedraw();
   phase_->raise();
@@ -70,8 +67,16 @@ bool ResponseWindows::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+std::vector<std::string> ResponseWindows::TableLines(const engine::GraphState& g) const {
+  const std::optional<MatchDesign> d = design_();
+  if (!d) return {};
+  return ResponseTableLines(*d, g.x.min, g.x.max, Logarithmic(g));
+}
+
 void ResponseWindows::recomputeTransfer() {
-  const MatchDesign d = design_();
+  const std::optional<MatchDesign> design = design_();
+  if (!design) return transfer_->setTransferCurve({}, {});
+  const MatchDesign& d = *design;
   const auto& g = transfer_->graph();
   transfer_->setDesignFrequency(d.fo);
   transfer_->setTransferReference(std::abs(NetworkResponse(d, d.fo)), TargetV(d));
@@ -81,7 +86,9 @@ void ResponseWindows::recomputeTransfer() {
 }
 
 void ResponseWindows::recomputePhase() {
-  const MatchDesign d = design_();
+  const std::optional<MatchDesign> design = design_();
+  if (!design) return phase_->setCurves({});
+  const MatchDesign& d = *design;
   const auto& g = phase_->graph();
   std::vector<double> f = SampleFrequencies(g.x.min, g.x.max, phase_->curvePoints(), Logarithmic(g));
   std::vector<double> y = PhaseCurveDeg(d, f);
@@ -89,8 +96,9 @@ void ResponseWindows::recomputePhase() {
 }
 
 void ResponseWindows::monteCarlo(int runs) {
-  if (!transfer_ || transfer_->curves().empty()) return;
-  const MatchDesign d = design_();
+  const std::optional<MatchDesign> design = design_();
+  if (!transfer_ || transfer_->curves().empty() || !design) return;
+  const MatchDesign& d = *design;
   const std::vector<double>& f = transfer_->curves().front().x;
   const TransferQuantity q = transfer_->gtMode() ? TransferQuantity::GT : TransferQuantity::V;
   for (int i = 0; i < runs; ++i) {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/tolerance.h"
 #include "tunenet/core/design.h"
@@ -23,9 +24,11 @@ class ResponseWindows : public QObject {
   Q_OBJECT
 
  public:
-  // `design` gives the design as it stands; `tolerances` the Monte-Carlo
-  // tolerances of the main window.
-  ResponseWindows(QWidget* owner, std::function<MatchDesign()> design, const MatchTolerances* tolerances);
+  // `design` gives the design as it stands, or nothing when the page has no
+  // network to show (a refused design, a page without one): the windows then
+  // draw no curve. `tolerances` are the Monte-Carlo tolerances of the main window.
+  ResponseWindows(QWidget* owner, std::function<std::optional<MatchDesign>()> design,
+                  const MatchTolerances* tolerances);
   ~ResponseWindows() override;
 
   void showTransfer();
@@ -44,11 +47,12 @@ class ResponseWindows : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  std::vector<std::string> TableLines(const engine::GraphState& g) const;
   void recomputeTransfer();
   void recomputePhase();
 
   QWidget* owner_;
-  std::function<MatchDesign()> design_;
+  std::function<std::optional<MatchDesign>()> design_;
   const MatchTolerances* tolerances_;
   engine::RandomSource random_;
   QPointer<ui::TFormVu> transfer_;

@@ -189,6 +189,13 @@ TEST(TunenetGraphs, TheTransferWindowShowsTheTankAgainstTheChainModel) {
   form->recomputeAndRedraw();
   EXPECT_EQ(form->curves().front().x.back(), form->graph().x.max);
   EXPECT_EQ(form->curves().front().x.front(), form->graph().x.min);
+  // A page without a design draws no curve of another page's elements.
+  Type(w, "R1Eingabe", "500");  // the series tank wants R1 < R2
+  form->recomputeAndRedraw();
+  EXPECT_TRUE(form->curves().empty());
+  Type(w, "R1Eingabe", "50");
+  form->recomputeAndRedraw();
+  EXPECT_EQ(form->curves().size(), 1u);
 }
 
 TEST(TunenetGraphs, ThePhaseWindowAndTheTableFile) {
