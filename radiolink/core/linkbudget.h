@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "radiolink/core/inputs.h"
 #include "radiolink/core/state.h"
@@ -34,6 +35,10 @@ Texts FormatResults(const State& state, const Results& results, Trigger trigger)
 
 // 10·log10(k·T·B) + NF + SNRmin in dBm, with k·T at 300 K.
 double Sensitivity(double B, double NF, double SNRmin);
+
+// A sensitivity caption with the noise reference: "… (noise k·T at 300 K:
+// -173.83 dBm/Hz)".
+std::string SensitivityHint(std::string_view caption);
 
 // The power ratio Prx/Ptx of the path: gains (against the dipole in that
 // mode), additional loss and (λ/4πr)².
