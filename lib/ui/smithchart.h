@@ -73,7 +73,7 @@ class SmithChartView : public QWidget {
   void SetReferenceImpedance(double Zo);
   Kind ChartKind() const { return kind_; }
 
- signals:
+ Q_SIGNALS:
   void readoutChanged(const QString& text);
 
  protected:
