@@ -33,6 +33,7 @@ double ProductLevel(int order, double pin, double intercept) { return order * pi
 
 PlotAxes Axes(State& st, const std::vector<ActiveSignal>& active, double highestLevel) {
   IntermodLimits& lim = st.intermodLimits;
+  bool widened = false;
   if (st.autoscale) {
     double fmax = 0;
     for (const ActiveSignal& s : active) fmax = std::max(fmax, s.f);
@@ -43,6 +44,12 @@ PlotAxes Axes(State& st, const std::vector<ActiveSignal>& active, double highest
     // the fundamentals beyond the intercept points) would hide the bars.
     if (lim.ymax < highestLevel) lim.ymax = 10 * std::ceil(highestLevel / 10) + 10;
     lim.ymin = lim.ymax - 70;
+    // Products far above the fundamentals (beyond the intercept points) would
+    // otherwise push the fundamentals below the axis.
+    if (lim.ymin >= st.Ampl) {
+      lim.ymin = 10 * std::floor(st.Ampl / 10) - 10;
+      widened = true;
+    }
   }
   if (lim.xmax <= lim.xmin) lim.xmax = lim.xmin + 1;
   if (lim.ymax <= lim.ymin) lim.ymax = lim.ymin + 70;
@@ -53,7 +60,7 @@ PlotAxes Axes(State& st, const std::vector<ActiveSignal>& active, double highest
   a.xorigin = a.xmin;
   a.ymin = lim.ymin;
   a.ymax = lim.ymax;
-  a.ystep = 2;
+  a.ystep = widened ? engine::Round125((a.ymax - a.ymin) / 35) : 2;
   a.yorigin = a.ymin;
   return a;
 }
