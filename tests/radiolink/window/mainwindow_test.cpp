@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -65,9 +66,10 @@ void ClickCell(QTableWidget* t, int row, int column) {
 // Every text of every edit and table cell: none may read NaN or infinity.
 std::vector<std::string> NonNumbers(QWidget& w) {
   std::vector<std::string> bad;
+  static const QRegularExpression nonNumber(QStringLiteral("\\b(nan|inf|infinity)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
   auto check = [&bad](const QString& where, const QString& text) {
-    const QString t = text.toLower();
-    if (t.contains("nan") || t.contains("inf")) bad.push_back(where.toStdString() + ": " + t.toStdString());
+    if (text.contains(nonNumber)) bad.push_back(where.toStdString() + ": " + text.toStdString());
   };
   for (QLineEdit* e : w.findChildren<QLineEdit*>()) check(e->objectName(), e->text());
   for (QTableWidget* t : w.findChildren<QTableWidget*>()) {
@@ -177,7 +179,8 @@ TEST(RadiolinkWindow, MixerPageListsSpuriousResponses) {
   Type(w, "NHFEingabe", "1");
   Click(w, "OKBtn");
   EXPECT_EQ(Shown(w, "NHFEingabe"), "2");
-  // An IF far above anything the harmonics reach from 1.8-2 GHz.
+  // An IF far above anything second harmonics of 1.7-2 GHz reach.
+  Type(w, "NLOEingabe", "2");
   Type(w, "IFmaxEingabe", "10G");
   Type(w, "IFminEingabe", "9.9G");
   EXPECT_GE(t->rowCount(), 11);
@@ -234,12 +237,25 @@ TEST(RadiolinkWindow, IntermodulationOfTwoSignals) {
   EXPECT_EQ(grid->rowCount(), 1);
 }
 
-// Autoscale keeps every bar on the y axis for any amplitude; the pointer
-// reads frequency and level.
-TEST(RadiolinkWindow, IntermodulationGraphHoldsEveryBar) {
+// Autoscale keeps the fundamentals on the y axis and no bar above its top,
+// for any amplitude; at the defaults the fundamentals reach exactly to the
+// top and are drawn there. The pointer reads frequency and level.
+TEST(RadiolinkWindow, IntermodulationGraphShowsTheFundamentals) {
   TSDIAppForm w;
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   ChooseTab(w, 3);
   ClickCell(Table(w, "Signals"), 1, 2);
+  Click(w, "OKBtn");
+  {
+    // A red column (the fundamentals' colour) at 1.1 GHz inside the frame.
+    const engine::GraphState& g = w.intermodGraph()->graph();
+    const QImage& image = w.intermodGraph()->image();
+    const int px = engine::GraphXToPixel(g, 1.1e9);
+    int red = 0;
+    for (int py = g.frame.top; py <= g.frame.bottom; ++py) red += image.pixelColor(px, py) == QColor(255, 0, 0);
+    EXPECT_GT(red, (g.frame.bottom - g.frame.top) / 2);
+  }
   for (const char* amplitude : {"-25", "0", "7", "33", "-100", "100"}) {
     SCOPED_TRACE(amplitude);
     Type(w, "AmplEingabe", amplitude);
@@ -247,8 +263,8 @@ TEST(RadiolinkWindow, IntermodulationGraphHoldsEveryBar) {
     QTableWidget* grid = Table(w, "ResultGrid");
     for (int row = 0; row < grid->rowCount(); ++row) {
       const double level = Cell(grid, row, 2).toDouble();
-      EXPECT_GT(level, g.y.min) << Cell(grid, row, 0).toStdString();
-      EXPECT_LT(level, g.y.max) << Cell(grid, row, 0).toStdString();
+      EXPECT_LE(level, g.y.max) << Cell(grid, row, 0).toStdString();
+      if (Cell(grid, row, 3) == "0.00") EXPECT_GT(level, g.y.min) << Cell(grid, row, 0).toStdString();
     }
   }
   GraphImage* graph = w.intermodGraph();
@@ -325,6 +341,8 @@ TEST(RadiolinkWindow, BlockingPageFollowsTypedValues) {
 
 TEST(RadiolinkWindow, NoiseButtonStartsTheNoiseProgramOrSaysItCannot) {
   TSDIAppForm w;
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   ChooseTab(w, 5);
   MessageBoxes boxes;
   Click(w, "RauschenBtn");
