@@ -356,6 +356,12 @@ void TSDIAppForm::buildIntermodPage() {
                        {70, 70, 50}, kSignalCount);
   signalTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   signalTable_->setFixedWidth(signalTable_->width() - signalTable_->verticalScrollBar()->sizeHint().width());
+  // Room for the twelve characters of a name that count.
+  const int signalNameWidth = signalTable_->fontMetrics().horizontalAdvance(QStringLiteral("Signal1abcde")) + 8;
+  if (signalNameWidth > signalTable_->columnWidth(0)) {
+    signalTable_->setFixedWidth(signalTable_->width() + signalNameWidth - signalTable_->columnWidth(0));
+    signalTable_->setColumnWidth(0, signalNameWidth);
+  }
   signalTable_->setFixedHeight(signalTable_->horizontalHeader()->sizeHint().height() +
                                kSignalCount * signalTable_->verticalHeader()->defaultSectionSize() +
                                2 * signalTable_->frameWidth());
@@ -395,6 +401,13 @@ void TSDIAppForm::buildIntermodPage() {
                          QStringLiteral("Level in dBc")},
                         {115, 70, 82, 82}, 0);
   productTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Room for the longest product name, "2·" and two names of the twelve
+  // characters used, so no name is cut.
+  const int nameWidth = productTable_->fontMetrics().horizontalAdvance(QStringLiteral("2·Signal1abcde+Signal2abcde")) + 8;
+  if (nameWidth > productTable_->columnWidth(0)) {
+    productTable_->setFixedWidth(productTable_->width() + nameWidth - productTable_->columnWidth(0));
+    productTable_->setColumnWidth(0, nameWidth);
+  }
   auto* middle = block(page, QStringLiteral("ResultBlock"));
   QGridLayout* m = grid(middle);
   autoscaleBox_ = new QCheckBox(QStringLiteral("Graphic Autoscale"), middle);
@@ -596,11 +609,15 @@ void TSDIAppForm::selectAntenna(AntennaType type) {
 void TSDIAppForm::fillSignalTable() {
   for (int row = 0; row < kSignalCount; ++row) {
     const Signal& s = state_.signals[static_cast<std::size_t>(row)];
-    const QString cells[] = {Q(s.name).trimmed(), Q(s.frequency).trimmed(),
+    // A name counts with its first twelve characters only; the whole text
+    // stays in the hint.
+    const QString name = Q(s.name).trimmed();
+    const QString cells[] = {name.left(static_cast<qsizetype>(kSignalNameLength)), Q(s.frequency).trimmed(),
                              s.active ? QStringLiteral("yes") : QStringLiteral("no")};
     for (int column = 0; column < 3; ++column) {
       auto* item = new QTableWidgetItem(cells[column]);
       item->setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+      if (column == 0 && name.size() > cells[0].size()) item->setToolTip(name);
       signalTable_->setItem(row, column, item);
     }
   }

@@ -80,6 +80,22 @@ std::vector<std::string> NonNumbers(QWidget& w) {
   return bad;
 }
 
+// "table: 'text'" for every table cell whose text is wider than its column.
+std::vector<std::string> CutCells(QWidget& w) {
+  std::vector<std::string> cut;
+  for (QTableWidget* t : w.findChildren<QTableWidget*>()) {
+    for (int r = 0; r < t->rowCount(); ++r) {
+      for (int c = 0; c < t->columnCount(); ++c) {
+        const QString text = Cell(t, r, c);
+        // The cell's text margin: three pixels either side in the styles used.
+        if (t->fontMetrics().horizontalAdvance(text) + 6 > t->columnWidth(c))
+          cut.push_back(t->objectName().toStdString() + ": '" + text.toStdString() + "'");
+      }
+    }
+  }
+  return cut;
+}
+
 // The free-space link at the defaults (1 W, 1 km, 100 MHz, isotropic
 // antennas), then at 2.4 GHz over 100 m, with the loss from Friis written
 // here: 20·log10(4π·r/λ).
@@ -421,6 +437,14 @@ TEST(RadiolinkWindow, DamagedIniFileStartsSane) {
   ClickCell(Table(w, "Signals"), 1, 2);
   Click(w, "OKBtn");
   EXPECT_EQ(Caption(w, "StatusLabel"), "Error or No Active Frequencies");
+  // Two long names: each product uses twelve characters of each, and no
+  // cell of the result grid is cut.
+  ClickCell(Table(w, "Signals"), 1, 2);
+  ClickCell(Table(w, "Signals"), 3, 2);
+  Click(w, "OKBtn");
+  EXPECT_EQ(Caption(w, "StatusLabel"), "In Total 2 Active Frequencies");
+  EXPECT_EQ(Cell(Table(w, "ResultGrid"), 0, 0), "AVeryLongSig");
+  for (const std::string& c : CutCells(w)) ADD_FAILURE() << c;
 }
 
 // Whatever is typed, on every page, every field shows its whole text and
@@ -457,6 +481,7 @@ TEST(RadiolinkWindow, EveryFieldShowsItsWholeTextForExtremeInputs) {
       }
       Click(w, "OKBtn");
       for (const std::string& c : fieldfit::CutFields(w)) ADD_FAILURE() << "page " << page + 1 << " after OK: " << c;
+      for (const std::string& c : CutCells(w)) ADD_FAILURE() << "page " << page + 1 << " after OK: " << c;
     }
   }
   EXPECT_EQ(w.size(), size);
