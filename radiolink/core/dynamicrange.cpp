@@ -81,7 +81,7 @@ Texts FormatResults(const State& st, const Results& r, Trigger trigger) {
   t.dr = Blank(engine::FieldFormat(7, 2, r.dr));
   t.im3Relative = Blank(engine::FieldFormat(7, 2, r.im3Relative));
   t.im3Level = Blank(engine::FieldFormat(7, 2, r.im3Level));
-  t.sensitivityHint = link::SensitivityHint("refered to the input");
+  t.sensitivityHint = link::NoiseReference();
   return t;
 }
 

@@ -25,7 +25,7 @@ struct Results {
 struct Texts {
   EditTexts inputs;  // the refresh rewrites the page's inputs
   std::string floor, sensitivity, sfdr, dr, im3Relative, im3Level;
-  std::string sensitivityHint;  // names the noise reference temperature
+  std::string sensitivityHint;  // link::NoiseReference(), added to the sensitivity's hint
 };
 
 Results recalculate(State& state, Trigger trigger);

@@ -32,9 +32,9 @@ double Sensitivity(double B, double NF, double SNRmin) {
   return 10 * engine::Log10(kNoiseDensity300K * B) + NF + SNRmin + 30;
 }
 
-std::string SensitivityHint(std::string_view caption) {
-  return std::string(caption) + " (noise k·T at " + engine::FixedFormat(0, kNoiseReferenceKelvin) + " K: " +
-         engine::FixedFormat(2, 10 * std::log10(1000 * kNoiseDensity300K)) + " dBm/Hz)";
+std::string NoiseReference() {
+  return "noise k·T at " + engine::FixedFormat(0, kNoiseReferenceKelvin) + " K: " +
+         engine::FixedFormat(2, 10 * std::log10(1000 * kNoiseDensity300K)) + " dBm/Hz";
 }
 
 double PathGain(const State& st) {
@@ -107,7 +107,7 @@ Texts FormatResults(const State& st, const Results& r, Trigger trigger) {
   t.tpd = Blank(engine::EngFormatAligned(6, 2, r.tpd));
   t.loss = Blank(engine::FieldFormat(7, 2, r.loss));
   t.lambda = Blank(engine::EngFormatAligned(6, 2, r.lambda));
-  t.sensitivityHint = SensitivityHint("Receiver Sensitivity");
+  t.sensitivityHint = NoiseReference();
   return t;
 }
 

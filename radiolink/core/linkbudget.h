@@ -5,7 +5,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "radiolink/core/inputs.h"
 #include "radiolink/core/state.h"
@@ -26,7 +25,7 @@ struct Results {
 struct Texts {
   EditTexts inputs;  // inputs the trigger derived or rewrote
   std::string sensitivity, margin, Lu, V, tpd, loss, lambda;
-  std::string sensitivityHint;  // names the noise reference temperature
+  std::string sensitivityHint;  // NoiseReference(), added to the sensitivity's hint
 };
 
 // Derives what the trigger asks for (forward or backward), then every output.
@@ -36,9 +35,9 @@ Texts FormatResults(const State& state, const Results& results, Trigger trigger)
 // 10·log10(k·T·B) + NF + SNRmin in dBm, with k·T at 300 K.
 double Sensitivity(double B, double NF, double SNRmin);
 
-// A sensitivity caption with the noise reference: "… (noise k·T at 300 K:
-// -173.83 dBm/Hz)".
-std::string SensitivityHint(std::string_view caption);
+// The noise reference of every sensitivity, for its hint:
+// "noise k·T at 300 K: -173.83 dBm/Hz".
+std::string NoiseReference();
 
 // The power ratio Prx/Ptx of the path: gains (against the dipole in that
 // mode), additional loss and (λ/4πr)².

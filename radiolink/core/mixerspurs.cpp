@@ -1,6 +1,7 @@
 #include "radiolink/core/mixerspurs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/numeric.h"
@@ -63,6 +64,10 @@ Results recalculate(State& st, Trigger) {
     const double y = static_cast<double>(c + 1) / rows;
     r.plot.series.push_back({PlotSeries::Kind::Curve, kGreen, {r.spurs[c].lo, r.spurs[c].hi}, {y, y}});
   }
+  // Up to 3·NHF·NLO combinations can respond, so the image-side lines may
+  // stand above 1: the axis grows in half steps to keep them in view.
+  const double highest = static_cast<double>(r.spurs.size()) / rows;
+  if (highest >= r.plot.axes.ymax) r.plot.axes.ymax = 0.5 * std::ceil(2 * highest) + 0.5;
   return r;
 }
 

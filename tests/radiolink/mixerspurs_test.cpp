@@ -157,6 +157,27 @@ TEST(MixerSpurs, TableAndGraph) {
   EXPECT_EQ(t.inputs[6].text, " 3");  // NHF
 }
 
+TEST(MixerSpurs, EveryLineStaysBelowTheTopOfTheGraph) {
+  // All twelve combinations of orders up to 2 respond: c/(2·NLO·NHF) runs to 1.5.
+  State st;
+  st.NHF = 2;
+  st.NLO = 2;
+  st.RFmin = 1;
+  st.RFmax = 1e11;
+  st.LOmin = 1;
+  st.LOmax = 1e11;
+  st.IFmin = 1;
+  st.IFmax = 1e10;
+  const mixer::Results r = mixer::recalculate(st, Trigger::Edited);
+  ASSERT_EQ(r.spurs.size(), 12u);
+  for (const PlotSeries& line : r.plot.series) EXPECT_LT(line.ys[0], r.plot.axes.ymax);
+  EXPECT_EQ(r.plot.axes.ymin, 0);
+  EXPECT_EQ(r.plot.axes.ystep, 0.5);
+  // The defaults keep the unit height.
+  State defaults;
+  EXPECT_EQ(mixer::recalculate(defaults, Trigger::Refresh).plot.axes.ymax, 1);
+}
+
 TEST(MixerSpurs, EqualRFEndsStillGiveTheGraphAWidth) {
   State st;
   st.RFmin = st.RFmax = 1.8e9;
