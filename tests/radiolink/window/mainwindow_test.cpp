@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTableWidget>
@@ -26,6 +27,7 @@
 
 #include "engine/valuetext.h"
 #include "radiolink/ui/graphimage.h"
+#include "radiolink/ui/pictures.h"
 #include "ui/launcher.h"
 #include "ui/xmaxdlg.h"
 #include "support/fieldfit.h"
@@ -46,6 +48,14 @@ void ChooseTab(TSDIAppForm& w, int index) {
   auto* tabs = w.findChild<QTabBar*>("TabSet1");
   ASSERT_NE(tabs, nullptr);
   tabs->setCurrentIndex(index);
+}
+
+// A radio button reacts to a click on its indicator or caption, not on the
+// free width right of them: clicked at the indicator.
+void ClickRadio(QWidget& w, const QString& name) {
+  auto* button = w.findChild<QAbstractButton*>(name);
+  ASSERT_NE(button, nullptr) << name.toStdString();
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
 }
 
 QTableWidget* Table(TSDIAppForm& w, const char* name) {
@@ -114,7 +124,7 @@ TEST(RadiolinkWindow, LinkPageFollowsTypedValues) {
   EXPECT_NEAR(Value(w, "LRXEingabe"), 30 - loss, 0.006);
   EXPECT_NEAR(Value(w, "tpdAusgabe"), 100 / kC, 0.01 * 100 / kC);
   // Gains against the dipole: each counts 1.64 times, +4.30 dB together.
-  Click(w, "GdipolBtn");
+  ClickRadio(w, "GdipolBtn");
   EXPECT_NEAR(Value(w, "LRXEingabe"), 30 - loss + 20 * std::log10(1.64), 0.006);
   EXPECT_TRUE(w.findChild<QAction*>("Gdipol1")->isChecked());
   EXPECT_FALSE(w.findChild<QAction*>("Gisotrop1")->isChecked());
@@ -156,7 +166,7 @@ TEST(RadiolinkWindow, AntennaPageShowsTheChosenType) {
   const double lambda = kC / 100e6;
   EXPECT_EQ(Shown(w, "GisoAusgabe"), "1.80");  // the Hertz dipole
   const QImage hertz = w.findChild<QLabel*>("AntennaImage")->pixmap().toImage();
-  Click(w, "AntennaBtn7");  // Lambda/2 Dipole
+  ClickRadio(w, "AntennaBtn7");  // Lambda/2 Dipole
   EXPECT_NE(w.findChild<QLabel*>("AntennaImage")->pixmap().toImage(), hertz);
   EXPECT_NEAR(Value(w, "RrAusgabe"), 73, 0.5);
   EXPECT_NEAR(Value(w, "lAntEingabe"), lambda / 2, 0.01);
@@ -168,7 +178,7 @@ TEST(RadiolinkWindow, AntennaPageShowsTheChosenType) {
   EXPECT_NEAR(Value(w, "LambdaAntAusgabe"), lambda, 0.01);
   // The small loop: one radiation resistance whether refreshed or edited,
   // 320·π⁴·(A/λ²)² for the square loop of side l (A = l²).
-  Click(w, "AntennaBtn10");
+  ClickRadio(w, "AntennaBtn10");
   Type(w, "lAntEingabe", "0.2");
   const double rr = 320 * std::pow(M_PI, 4) * std::pow(0.2 * 0.2 / (lambda * lambda), 2);
   EXPECT_NEAR(Value(w, "RrAusgabe"), rr, 0.01 * rr);
@@ -463,7 +473,7 @@ TEST(RadiolinkWindow, EveryFieldShowsItsWholeTextForExtremeInputs) {
     ChooseTab(w, page);
     QApplication::processEvents();
     for (int type = 1; type <= (page == 1 ? 10 : 1); ++type) {
-      if (page == 1) Click(w, QStringLiteral("AntennaBtn%1").arg(type).toLatin1().constData());
+      if (page == 1) ClickRadio(w, QStringLiteral("AntennaBtn%1").arg(type));
       for (const char* text : extremes) {
         for (QLineEdit* input : w.findChildren<QLineEdit*>()) {
           if (!input->objectName().endsWith("Eingabe") || !input->isVisible()) continue;
@@ -503,6 +513,17 @@ TEST(RadiolinkWindow, Screenshots) {
     QApplication::processEvents();
     w.grab().save(dir.filePath(QStringLiteral("page%1.png").arg(page + 1)));
   }
+  // The ten antenna diagrams side by side.
+  ChooseTab(w, 1);
+  QImage sheet(5 * radiolink::kDiagramSize, 2 * radiolink::kDiagramSize, QImage::Format_RGB32);
+  QPainter p(&sheet);
+  for (int type = 0; type < 10; ++type) {
+    ClickRadio(w, QStringLiteral("AntennaBtn%1").arg(type + 1));
+    p.drawPixmap((type % 5) * radiolink::kDiagramSize, (type / 5) * radiolink::kDiagramSize,
+                 w.findChild<QLabel*>("AntennaImage")->pixmap());
+  }
+  p.end();
+  sheet.save(dir.filePath("antennas.png"));
 }
 
 }  // namespace
