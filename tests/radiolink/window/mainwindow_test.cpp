@@ -293,11 +293,29 @@ TEST(RadiolinkWindow, IntermodulationGraphShowsTheFundamentals) {
       if (Cell(grid, row, 3) == "0.00") EXPECT_GT(level, g.y.min) << Cell(grid, row, 0).toStdString();
     }
   }
-  GraphImage* graph = w.intermodGraph();
-  const engine::GraphFrame& f = graph->graph().frame;
-  QTest::mouseMove(graph, QPoint((f.left + f.right) / 2, (f.top + f.bottom) / 2));
-  EXPECT_TRUE(Caption(w, "IntermodKoordinaten").startsWith("f=")) << Caption(w, "IntermodKoordinaten").toStdString();
-  EXPECT_TRUE(Caption(w, "IntermodKoordinaten").contains("Level=")) << Caption(w, "IntermodKoordinaten").toStdString();
+}
+
+// The pointer over each graph is read in that graph's data coordinates.
+TEST(RadiolinkWindow, GraphsReadThePointer) {
+  TSDIAppForm w;
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const struct {
+    int page;
+    GraphImage* graph;
+    const char* label;
+    const char* expected;  // at the middle of the frame
+  } cases[] = {{2, w.mixerGraph(), "MixerKoordinaten", "f=1.9"},
+               {3, w.intermodGraph(), "IntermodKoordinaten", "f=1.2"},
+               {4, w.levelGraph(), "LevelKoordinaten", "Pin=-5"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    ChooseTab(w, c.page);
+    EXPECT_EQ(Caption(w, c.label), "- , -");
+    const engine::GraphFrame& f = c.graph->graph().frame;
+    QTest::mouseMove(c.graph, QPoint((f.left + f.right) / 2, (f.top + f.bottom) / 2));
+    EXPECT_TRUE(Caption(w, c.label).startsWith(QString::fromLatin1(c.expected))) << Caption(w, c.label).toStdString();
+  }
 }
 
 // A press near the x axis's end asks for xmax; the answer is kept and the
