@@ -163,6 +163,7 @@ TEST(RadiolinkWindow, SpinButtonsStepAndRecalculate) {
 TEST(RadiolinkWindow, AntennaPageShowsTheChosenType) {
   TSDIAppForm w;
   ChooseTab(w, 1);
+  EXPECT_TRUE(w.findChild<QAction*>("Antennen1")->isChecked());
   const double lambda = kC / 100e6;
   EXPECT_EQ(Shown(w, "GisoAusgabe"), "1.80");  // the Hertz dipole
   const QImage hertz = w.findChild<QLabel*>("AntennaImage")->pixmap().toImage();
@@ -255,6 +256,15 @@ TEST(RadiolinkWindow, IntermodulationOfTwoSignals) {
   // Without harmonics the four harmonic rows go.
   Click(w, "HarmonicsBox");
   EXPECT_EQ(grid->rowCount(), 8);
+  // From the keyboard the space bar toggles the current row; moving does not.
+  signalTable->setFocus();
+  signalTable->setCurrentCell(2, 0);
+  QTest::keyClick(signalTable, Qt::Key_Down);
+  EXPECT_EQ(Cell(signalTable, 3, 2), "no");
+  QTest::keyClick(signalTable, Qt::Key_Space);
+  EXPECT_EQ(Cell(signalTable, 3, 2), "yes");
+  QTest::keyClick(signalTable, Qt::Key_Space);
+  EXPECT_EQ(Cell(signalTable, 3, 2), "no");
   // A row switched off: one signal again.
   ClickCell(signalTable, 1, 0);
   EXPECT_EQ(Cell(signalTable, 1, 2), "no");
