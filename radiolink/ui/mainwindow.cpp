@@ -261,8 +261,7 @@ void TSDIAppForm::buildAntennaPage() {
          QStringLiteral("theoretical value, can differ in reality"));
   output(page, QStringLiteral("LambdaAnt"), QStringLiteral("Wave Length λ"), QStringLiteral("m"));
   output(page, QStringLiteral("Angle"), QStringLiteral("3dB Angle"), QStringLiteral("°"));
-  // The thickness enters no formula: its row exists for the ini-less state
-  // only and is never shown.
+  // The thickness enters no formula: its row stays hidden.
   input(page, "dAnt", QStringLiteral("Thickness d"), QStringLiteral("m"), {},
         QStringLiteral("Increasing and decreasing d"));
   hideRow("dAnt");
