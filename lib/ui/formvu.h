@@ -51,7 +51,7 @@ class TFormVu : public GraphWindow {
   void setTransferReference(double v, double vt);
   void startTransferAxes(double fo);
 
- signals:
+ Q_SIGNALS:
   void monteCarloRequested(int runs);
   void interchangeRequested();
 

@@ -234,9 +234,11 @@ void GraphCanvas::GraphBars(std::span<const double> xs, std::span<const double> 
   const int w = Round(0.0004 * (g_.frame.right + g_.frame.bottom) * 0.5 + 1);
   const int base = XAxisRow();
   for (int i = 0; i <= n; ++i) {
+    // As for curves, a point on a limit is drawn: a bar reaching exactly to
+    // the top of the axis (a fundamental at the axis maximum) stays visible.
+    if (!engine::GraphWithinLimits(g_, xs[i], ys[i])) continue;
     const int px = engine::GraphXToPixel(g_, xs[i]);
     const int py = engine::GraphYToPixel(g_, ys[i]);
-    if (!engine::GraphInsideFrame(g_, px, py)) continue;
     painter_.drawRect(QRect(QPoint(px - w, std::min(py, base)), QPoint(px + w, std::max(py, base))));
   }
   painter_.setBrush(savedBrush);

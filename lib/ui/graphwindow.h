@@ -155,7 +155,7 @@ class GraphWindow : public QMainWindow {
   // xmax, xmin, ymin, ymax.
   bool nearAxisEnd(QPoint pixel, AxisEnd* end) const;
 
- signals:
+ Q_SIGNALS:
   void redrawn();
 
  protected:

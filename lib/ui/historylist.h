@@ -45,7 +45,7 @@ class THistoryList : public QObject {
   QList<QAction*> entries() const { return entries_; }
   QAction* placeholder() const { return placeholder_; }
 
- signals:
+ Q_SIGNALS:
   void clicked(const QString& path);
 
  private:

@@ -176,7 +176,7 @@ class TSDIAppForm : public QMainWindow {
   int currentPage() const;
   void setCurrentPage(int index);
 
- signals:
+ Q_SIGNALS:
   void pageChanged(int index);
 
  protected:

@@ -55,7 +55,7 @@ class TSearchCirDlg : public QDialog {
 
   void done(int result) override;  // also ends a running search
 
- signals:
+ Q_SIGNALS:
   void searchFinished(bool stopped);
 
  private:

@@ -85,7 +85,7 @@ class SmithChartView : public QWidget {
   using Readout = std::function<QString(int x, int y)>;
   void SetReadout(Readout readout) { readout_ = std::move(readout); }
 
- signals:
+ Q_SIGNALS:
   void readoutChanged(const QString& text);
 
  protected:

@@ -89,7 +89,7 @@ class TfnEingabeDlg : public QDialog {
   const engine::ScatterParams& pointS() const { return pointS_; }
   double pointFrequency() const { return pointFrequency_; }  // Hz
 
- signals:
+ Q_SIGNALS:
   void tableRead();     // after each successful table reading
   void pointChanged();  // after each successful point reading
 

@@ -27,7 +27,7 @@ class TSpeedListButton : public QToolButton {
 
   QSize sizeHint() const override;
 
- signals:
+ Q_SIGNALS:
   void menuShown();
   void menuHidden();
 

@@ -15,7 +15,7 @@ class TSpinButton : public QWidget {
   QToolButton* upButton() const { return up_; }      // objectName "UpButton"
   QToolButton* downButton() const { return down_; }  // objectName "DownButton"
 
- signals:
+ Q_SIGNALS:
   void upClicked();
   void downClicked();
 

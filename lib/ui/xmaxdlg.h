@@ -24,7 +24,7 @@ class TXmaxDlg1 : public QDialog {
   void spinUp();
   void spinDown();
 
- signals:
+ Q_SIGNALS:
   void beeped();
 
  private:
