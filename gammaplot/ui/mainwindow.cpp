@@ -37,6 +37,7 @@
 #include "gammaplot/core/ladderstrip.h"
 #include "gammaplot/ui/circuitcommands.h"
 #include "gammaplot/ui/circuitstrip.h"
+#include "gammaplot/ui/designermenus.h"
 #include "gammaplot/ui/sparametercommands.h"
 #include "ui/hilfebox.h"
 #include "ui/historylist.h"
@@ -182,18 +183,11 @@ StartRequest ParseStartArguments(const QStringList& arguments) {
   return r;
 }
 
-TSDIAppForm::TSDIAppForm(QWidget* parent) : ui::TSDIAppForm(AppInformation(), parent) {
-  // Without an ini file the ladder starts with one series inductor.
-  editor_.settings.f = 1e9;
-  editor_.settings.Beta = 50;
-  editor_.settings.VAF = 30;
-  LadderElement first = NewElementDefaults(ElementKind::Inductor, true, editor_.settings);
-  first.Lx = 1e-9, first.Rx = 0.1, first.Cx = 1e-15;
-  editor_.ladder.At(1) = first;
-  editor_.ladder.count = 1;
-  editor_.ladder.current = 2;
-  editor_.ladder.At(2) = first;
-
+TSDIAppForm::TSDIAppForm(QWidget* parent)
+    : ui::TSDIAppForm(AppInformation(), parent),
+      services_(this, info().title, [this](RecentList list, const QString& path) {
+        (list == RecentList::Circuits ? circuitHistory_ : sparHistory_)->add(path);
+      }) {
   infoDlg_ = new TInfoDlg(this);
   feedbackDlg_ = new TFeedbackDlg(this);
   detailedHelp_ = MakeDetailedHelp(this);
@@ -202,7 +196,7 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : ui::TSDIAppForm(AppInformation(), pa
   page2Help_ = new ui::THilfeBox(this, QStringLiteral("Help for Smith Diagram"), SecondPageHelpLines());
   vswrTable_ = new ui::THilfeBox(this, QStringLiteral("Table (VSWR, r, etc.)"), VswrTableLines());
   connect(feedbackDlg_, &TFeedbackDlg::accepted, this, [this](const TransistorValues& t) {
-    LadderElement& e = CurrentInputs(editor_);
+    LadderElement& e = CurrentInputs(document_.editor());
     if (e.kind != ElementKind::Transistor) return;
     e.transistor = t;
     ClampElement(e);
@@ -210,23 +204,47 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : ui::TSDIAppForm(AppInformation(), pa
   });
 
   buildPage1(addPage(QStringLiteral("Series/Parallel Connections")));
-  buildPage2(addPage(QStringLiteral("Smith Diagram")));
+  QWidget* ladderPage = addPage(QStringLiteral("Smith Diagram"));
+  buildPage2(ladderPage);
+  menus_ = std::make_unique<DesignerMenus>(this, ladderPage);
   buildMenus();
-  sparCommands_ = new SParameterCommands(this);
-  sparCommands_->wire();
+  connect(&document_, &DesignerDocument::changed, this, &TSDIAppForm::documentChanged);
+  connect(&document_, &DesignerDocument::circuitLabelChanged, stripLabel_, &QLabel::setText);
+
+  sparCommands_ = new SParameterCommands(document_, services_, this);
+  sparCommands_->attach(*menus_);
+  connect(sparHistory_, &ui::THistoryList::clicked, sparCommands_, &SParameterCommands::loadGeneratorFileFrom);
+  connect(fields_[0], &QLineEdit::editingFinished, sparCommands_, &SParameterCommands::blockNameFinished);
+
   bindIniKeys();
   bindSweepFactor(&sweepValue_, 1.02);
   bindFrequencySweepFactor(&frequencySweepValue_, 1.02);
   connect(this, &ui::TSDIAppForm::pageChanged, this, &TSDIAppForm::pageShown);
   startUp();
-  circuits_ = new CircuitCommands(this);
-  circuits_->Start();
+
+  circuits_ = new CircuitCommands(document_, services_, this);
+  circuits_->setSearchHelp(page2Help_);
+  connect(circuits_, &CircuitCommands::interchangeRequested, this, &TSDIAppForm::interchange);
+  circuits_->attach(*menus_);
+  if (lastSession_) {
+    circuits_->takeLastCircuit(*lastSession_);
+    lastSession_.reset();
+  } else {
+    document_.notify(DesignerDocument::Change::Circuit);
+  }
   const int stored = iniPage_ >= 2 ? 1 : 0;
   if (currentPage() == stored) pageShown(stored);  // no change signal then
   setCurrentPage(stored);
 }
 
-TSDIAppForm::~TSDIAppForm() = default;
+TSDIAppForm::~TSDIAppForm() {
+  // The commands go before the document they work on: a field that loses
+  // the focus while the window is torn down must not reach them.
+  delete sparCommands_;
+  sparCommands_ = nullptr;
+  delete circuits_;
+  circuits_ = nullptr;
+}
 
 // ---------------------------------------------------------------- page 1
 
@@ -357,7 +375,7 @@ void TSDIAppForm::buildPage1(QWidget* page) {
 }
 
 void TSDIAppForm::setPolar(bool polar) {
-  polar_ = polar;
+  document_.setPolar(polar);
   cartesian_->setChecked(!polar);
   polarButton_->setChecked(polar);
   if (cartesianAction_) cartesianAction_->setChecked(!polar);
@@ -394,17 +412,17 @@ Complex FromFields(double a, double b, bool polar, double limit) {
 }  // namespace
 
 void TSDIAppForm::page1Typed(int input) {
-  LadderSettings& s = editor_.settings;
+  LadderSettings& s = document_.editor().settings;
   ImpedanceChange change = ImpedanceChange::Refresh;
   switch (input) {
     case kReZ:
     case kImZ:
-      page1_.z = FromFields(Parse(p1_[kReZ]), Parse(p1_[kImZ]), polar_, kImpedanceLimit);
+      document_.impedance().z = FromFields(Parse(p1_[kReZ]), Parse(p1_[kImZ]), document_.polar(), kImpedanceLimit);
       change = ImpedanceChange::ZChanged;
       break;
     case kReY:
     case kImY:
-      page1_.y = FromFields(Parse(p1_[kReY]), Parse(p1_[kImY]), polar_, kImpedanceLimit);
+      document_.impedance().y = FromFields(Parse(p1_[kReY]), Parse(p1_[kImY]), document_.polar(), kImpedanceLimit);
       change = ImpedanceChange::YChanged;
       break;
     case kF:
@@ -417,16 +435,16 @@ void TSDIAppForm::page1Typed(int input) {
       break;
     case kGammaMag:
     case kGammaAngle:
-      page1_.gamma = engine::CMakePolar(std::clamp(Parse(p1_[kGammaMag]), 0.0, kGammaMax),
+      document_.impedance().gamma = engine::CMakePolar(std::clamp(Parse(p1_[kGammaMag]), 0.0, kGammaMax),
                                         std::clamp(Parse(p1_[kGammaAngle]), -360.0, 360.0));
       change = ImpedanceChange::ReflectionChanged;
       break;
     case kU:
-      page1_.u = std::clamp(Parse(p1_[kU]), kVoltageMin, kVoltageMax);
+      document_.impedance().u = std::clamp(Parse(p1_[kU]), kVoltageMin, kVoltageMax);
       change = ImpedanceChange::VoltageChanged;
       break;
     case kI:
-      page1_.i = std::clamp(Parse(p1_[kI]), kCurrentMin, kCurrentMax);
+      document_.impedance().i = std::clamp(Parse(p1_[kI]), kCurrentMin, kCurrentMax);
       change = ImpedanceChange::CurrentChanged;
       break;
     default: return;
@@ -440,27 +458,27 @@ void TSDIAppForm::page1Typed(int input) {
 
 // f and Zo are shared with page 2; its fields follow page 1's entries.
 void TSDIAppForm::showSharedFields() {
-  showText(fEdit_, Aligned(editor_.settings.f));
-  showText(zoEdit_, Aligned(editor_.settings.Zo));
+  showText(fEdit_, Aligned(document_.editor().settings.f));
+  showText(zoEdit_, Aligned(document_.editor().settings.Zo));
 }
 
 void TSDIAppForm::page1Stepped(int input, bool up) {
   const double k = sweepFactor();
   auto times = [&](double v) { return up ? v * k : v / k; };
-  LadderSettings& s = editor_.settings;
+  LadderSettings& s = document_.editor().settings;
   ImpedanceChange change = ImpedanceChange::ZChanged;
   auto stepPair = [&](Complex& value, bool second) {
-    Complex v = polar_ ? engine::CToPolar(value) : engine::CToCartesian(value);
-    double a = polar_ ? engine::CMag(v) : engine::CRe(v);
-    double b = polar_ ? SignedAngle(v) : engine::CIm(v);
+    Complex v = document_.polar() ? engine::CToPolar(value) : engine::CToCartesian(value);
+    double a = document_.polar() ? engine::CMag(v) : engine::CRe(v);
+    double b = document_.polar() ? SignedAngle(v) : engine::CIm(v);
     if (!second) a = times(a);
-    else if (polar_) b += (up ? 2 : -2) * (k - 1);
+    else if (document_.polar()) b += (up ? 2 : -2) * (k - 1);
     else b = times(b);
-    value = FromFields(a, b, polar_, kImpedanceLimit);
+    value = FromFields(a, b, document_.polar(), kImpedanceLimit);
   };
   switch (input) {
-    case kReZ: case kImZ: stepPair(page1_.z, input == kImZ); change = ImpedanceChange::ZChanged; break;
-    case kReY: case kImY: stepPair(page1_.y, input == kImY); change = ImpedanceChange::YChanged; break;
+    case kReZ: case kImZ: stepPair(document_.impedance().z, input == kImZ); change = ImpedanceChange::ZChanged; break;
+    case kReY: case kImY: stepPair(document_.impedance().y, input == kImY); change = ImpedanceChange::YChanged; break;
     case kF: {
       const double kf = frequencySweepFactor();
       s.f = engine::Clamp(up ? engine::StepUp(s.f, kf) : engine::StepDown(s.f, kf), kFrequencyRange);
@@ -472,7 +490,7 @@ void TSDIAppForm::page1Stepped(int input, bool up) {
       change = ImpedanceChange::FrequencyChanged;
       break;
     case kU:
-      page1_.u = std::clamp(up ? engine::StepUp(page1_.u, k) : engine::StepDown(page1_.u, k), kVoltageMin, kVoltageMax);
+      document_.impedance().u = std::clamp(up ? engine::StepUp(document_.impedance().u, k) : engine::StepDown(document_.impedance().u, k), kVoltageMin, kVoltageMax);
       change = ImpedanceChange::VoltageChanged;
       break;
     default: return;
@@ -483,11 +501,11 @@ void TSDIAppForm::page1Stepped(int input, bool up) {
 }
 
 void TSDIAppForm::updatePage1(ImpedanceChange change, int editedGroup) {
-  page1_.f = editor_.settings.f;
-  page1_.Zo = editor_.settings.Zo;
-  UpdateImpedancePage(page1_, change);
+  document_.impedance().f = document_.editor().settings.f;
+  document_.impedance().Zo = document_.editor().settings.Zo;
+  UpdateImpedancePage(document_.impedance(), change);
   writePage1Fields(editedGroup);
-  const ImpedanceTexts t = MakeImpedanceTexts(page1_);
+  const ImpedanceTexts t = MakeImpedanceTexts(document_.impedance());
   showText(QStringLiteral("VSWRAusgabe"), t.vswr);
   showText(QStringLiteral("RLAusgabe"), t.returnLoss);
   showText(QStringLiteral("Q1Ausgabe"), t.q);
@@ -525,7 +543,7 @@ void TSDIAppForm::updatePage1(ImpedanceChange change, int editedGroup) {
       setHint(e, Q(*texts.second));
     }
     matchQ_->setText(Q(t.matchQ));
-    const bool shuntAtLoad = page1_.match.picture == LSectionPicture::ShuntAtLoad;
+    const bool shuntAtLoad = document_.impedance().match.picture == LSectionPicture::ShuntAtLoad;
     matchPicture_->setPixmap(LSectionPixmap(shuntAtLoad));
     matchPicture_->setToolTip(shuntAtLoad ? QStringLiteral("lglied2") : QStringLiteral("lglied1"));
   } else {
@@ -536,14 +554,14 @@ void TSDIAppForm::updatePage1(ImpedanceChange change, int editedGroup) {
     }
     matchQ_->setText(Q(t.noMatch));
   }
-  smallChart_.DrawSmallChartPoint(page1_.gamma);
-  smallView_->SetReferenceImpedance(editor_.settings.Zo);
+  smallChart_.DrawSmallChartPoint(document_.impedance().gamma);
+  smallView_->SetReferenceImpedance(document_.editor().settings.Zo);
   smallView_->SetImage(smallChart_.Image());
 }
 
 void TSDIAppForm::writePage1Fields(int skipGroup) {
   auto pair = [&](Complex v, int a, int b) {
-    if (polar_) {
+    if (document_.polar()) {
       const Complex p = engine::CToPolar(v);
       showText(p1_[static_cast<std::size_t>(a)], Aligned(engine::CMag(p)));
       showText(p1_[static_cast<std::size_t>(b)], " " + engine::FieldFormat(7, 2, SignedAngle(p)));
@@ -553,19 +571,19 @@ void TSDIAppForm::writePage1Fields(int skipGroup) {
       showText(p1_[static_cast<std::size_t>(b)], Aligned(engine::CIm(c)));
     }
   };
-  if (skipGroup != 0) pair(page1_.z, kReZ, kImZ);
-  if (skipGroup != 1) pair(page1_.y, kReY, kImY);
+  if (skipGroup != 0) pair(document_.impedance().z, kReZ, kImZ);
+  if (skipGroup != 1) pair(document_.impedance().y, kReY, kImY);
   if (skipGroup != 2) {
-    showText(p1_[kF], Aligned(editor_.settings.f));
-    showText(p1_[kZo], Aligned(editor_.settings.Zo));
+    showText(p1_[kF], Aligned(document_.editor().settings.f));
+    showText(p1_[kZo], Aligned(document_.editor().settings.Zo));
   }
   if (skipGroup != 3) {
-    const Complex g = engine::CToPolar(engine::CToCartesian(page1_.gamma));
+    const Complex g = engine::CToPolar(engine::CToCartesian(document_.impedance().gamma));
     showText(p1_[kGammaMag], " " + engine::FieldFormat(8, 4, engine::CMag(g)));
     showText(p1_[kGammaAngle], engine::FixedFormat(2, SignedAngle(g)));
   }
-  if (skipGroup != 4) showText(p1_[kU], Aligned(page1_.u));
-  if (skipGroup != 5) showText(p1_[kI], Aligned(page1_.i));
+  if (skipGroup != 4) showText(p1_[kU], Aligned(document_.impedance().u));
+  if (skipGroup != 5) showText(p1_[kI], Aligned(document_.impedance().i));
 }
 
 // ---------------------------------------------------------------- page 2
@@ -698,10 +716,10 @@ QWidget* TSDIAppForm::buildElementArea(QWidget* parent) {
   constant_->setObjectName(QStringLiteral("KonstantCheck"));
   setHint(constant_, QStringLiteral("Element is not changed by the optimisation"));
   connect(constant_, &QCheckBox::clicked, this, [this](bool on) {
-    const std::string refused = SetConstant(editor_, on);
+    const std::string refused = SetConstant(document_.editor(), on);
     if (!refused.empty()) {
       constant_->setChecked(true);
-      message(Q(refused));
+      services_.showMessage(Q(refused));
     }
   });
   vg->addWidget(constant_, 4, 0);
@@ -779,7 +797,7 @@ QWidget* TSDIAppForm::buildCommandArea(QWidget* parent) {
 
   auto* modify = button("AendernBtn", "Modify Element", "Modify the element with another program", nullptr);
   connect(modify, &QToolButton::clicked, this, [this] {
-    const LadderElement& e = CurrentInputs(editor_);
+    const LadderElement& e = CurrentInputs(document_.editor());
     switch (e.kind) {
       case ElementKind::Line: {
         const int a = ui::TQuestionDlg::Ask(this, QStringLiteral("Transmissionlines : Parameters or transformation?"),
@@ -801,10 +819,10 @@ QWidget* TSDIAppForm::buildCommandArea(QWidget* parent) {
         const int a = ui::TQuestionDlg::Ask(this, QStringLiteral("Transistor :  Analyze or definition?"),
                                         {QStringLiteral("&Analyze"), QStringLiteral("&Definition")});
         if (a == 1) ui::StartSiblingProgram(this, QStringLiteral("gridplot"));
-        if (a == 2) feedbackDlg_->Show(e.transistor, editor_.settings.f);
+        if (a == 2) feedbackDlg_->Show(e.transistor, document_.editor().settings.f);
         break;
       }
-      default: message(QStringLiteral("Not available. Please enter design data directly at the input fields."));
+      default: services_.showMessage(QStringLiteral("Not available. Please enter design data directly at the input fields."));
     }
   });
   g->addWidget(modify, 1, 4);
@@ -822,7 +840,7 @@ QWidget* TSDIAppForm::buildSettingsArea(QWidget* parent) {
   layout->setHorizontalSpacing(6);
   layout->setVerticalSpacing(2);
   layout->setColumnMinimumWidth(3, 22);
-  LadderSettings& s = editor_.settings;
+  LadderSettings& s = document_.editor().settings;
   auto in = [&](int row, const QString& name, const QString& caption, const QString& unit, double* value,
                 engine::Range range, ui::Spin spin, const QString& hint = {}) {
     ui::InputSpec rowSpec;
@@ -919,9 +937,9 @@ QWidget* TSDIAppForm::buildChartColumn(QWidget* parent) {
   for (QCheckBox* c : {zChart_, yChart_, actualize_}) {
     checks->addWidget(c);
     connect(c, &QCheckBox::clicked, this, [this] {
-      chartOptions_.zChart = zChart_->isChecked();
-      chartOptions_.yChart = yChart_->isChecked();
-      chartOptions_.actualize = actualize_->isChecked();
+      document_.chartOptions().zChart = zChart_->isChecked();
+      document_.chartOptions().yChart = yChart_->isChecked();
+      document_.chartOptions().actualize = actualize_->isChecked();
       recalculateLadder();
     });
   }
@@ -965,14 +983,14 @@ QWidget* TSDIAppForm::buildChartColumn(QWidget* parent) {
   auto* further = push(QStringLiteral("WeitereBtn"), QStringLiteral("Further settings"), QStringLiteral("Settings of the Smith chart"));
   connect(further, &QToolButton::clicked, this, [this] {
     TChartSettingsDlg dlg(this);
-    if (dlg.Edit(chartOptions_)) recalculateLadder();
+    if (dlg.Edit(document_.chartOptions())) recalculateLadder();
   });
   auto* options = push(QStringLiteral("OptionenBtn"), QStringLiteral("&Options"), QStringLiteral("Options of the analysis and the chart"));
   connect(options, &QToolButton::clicked, this, [this] {
     TOptionsDlg dlg(this);
-    CircuitConstants c{editor_.settings.ereff, editor_.settings.Beta, editor_.settings.VAF};
-    if (!dlg.Edit(chartOptions_, c)) return;
-    editor_.settings.ereff = c.ereff, editor_.settings.Beta = c.Beta, editor_.settings.VAF = c.VAF;
+    CircuitConstants c{document_.editor().settings.ereff, document_.editor().settings.Beta, document_.editor().settings.VAF};
+    if (!dlg.Edit(document_.chartOptions(), c)) return;
+    document_.editor().settings.ereff = c.ereff, document_.editor().settings.Beta = c.Beta, document_.editor().settings.VAF = c.VAF;
     recalculateLadder();
   });
   auto* sweep = push(QStringLiteral("SweepBtn"), QStringLiteral("Frequency sweep"),
@@ -1051,14 +1069,14 @@ void TSDIAppForm::buildMenus() {
   lastSpar->setObjectName(QStringLiteral("LetzteSParameter1"));
   file->insertMenu(before, lastSpar);
   file->insertSeparator(before);
-  page2FileActions_ = {lastCircuits->menuAction(), lastSpar->menuAction()};
+  menus_->addPage2Action(lastCircuits->menuAction());
+  menus_->addPage2Action(lastSpar->menuAction());
 
   sparHistory_ = new ui::THistoryList(this);
   sparHistory_->setRegPath(QStringLiteral("Morvane\\GAMMAPLOT1"));
   sparHistory_->setRegKey(QStringLiteral("MRUList1"));
   sparHistory_->setBaseMenu(lastSpar);
   sparHistory_->setMaxItems(6);
-  // Its entries are opened by the S-parameter commands.
   circuitHistory_ = new ui::THistoryList(this);
   circuitHistory_->setRegPath(QStringLiteral("Morvane\\GAMMAPLOT2"));
   circuitHistory_->setRegKey(QStringLiteral("MRUList2"));
@@ -1146,13 +1164,13 @@ void TSDIAppForm::buildMenus() {
 }
 
 void TSDIAppForm::bindIniKeys() {
-  LadderSettings& s = editor_.settings;
+  LadderSettings& s = document_.editor().settings;
   bindIni(QStringLiteral("Zo"), &s.Zo, kReferenceImpedanceRange.lo, kReferenceImpedanceRange.hi);
   bindIni(QStringLiteral("RG"), &s.RG, kGeneratorResistanceRange.lo, kGeneratorResistanceRange.hi);
   bindIni(QStringLiteral("f"), &s.f, kFrequencyRange.lo, kFrequencyRange.hi);
   bindIni(QStringLiteral("ereff"), &s.ereff, 1, kDialogEreffMax);
-  bindIni(QStringLiteral("U"), &page1_.u, kVoltageMin, kVoltageMax);
-  bindIni(QStringLiteral("I"), &page1_.i, kCurrentMin, kCurrentMax);
+  bindIni(QStringLiteral("U"), &document_.impedance().u, kVoltageMin, kVoltageMax);
+  bindIni(QStringLiteral("I"), &document_.impedance().i, kCurrentMin, kCurrentMax);
   bindIni(QStringLiteral("Re(Z)"), &iniReZ_, -kImpedanceLimit, kImpedanceLimit);
   bindIni(QStringLiteral("Im(Z)"), &iniImZ_, -kImpedanceLimit, kImpedanceLimit);
   bindIni(QStringLiteral("Beta"), &s.Beta, 1, kDialogBetaMax);
@@ -1163,13 +1181,20 @@ void TSDIAppForm::bindIniKeys() {
 }
 
 void TSDIAppForm::closeEvent(QCloseEvent* event) {
-  const Complex z = engine::CToCartesian(page1_.z);
+  const Complex z = engine::CToCartesian(document_.impedance().z);
   iniReZ_ = engine::CRe(z);
   iniImZ_ = engine::CIm(z);
   iniPage_ = currentPage() + 1;
   sparHistory_->save();
   circuitHistory_->save();
   ui::TSDIAppForm::closeEvent(event);
+}
+
+void TSDIAppForm::readIniValues(const engine::IniFile& ini) {
+  // The last circuit is taken once the commands are built; an ini file that
+  // could not be read (the frame has said so) or that is not there yet
+  // leaves the circuit built in.
+  if (!iniUnusable() && !ini.Sections().empty()) lastSession_ = ini;
 }
 
 void TSDIAppForm::writeIniValues(engine::IniFile& ini) {
@@ -1196,50 +1221,92 @@ void TSDIAppForm::ApplyStartRequest(const StartRequest& request) {
   if (!request.circuitFile.isEmpty()) OpenCircuitFileHook(request.circuitFile);
 }
 
-bool TSDIAppForm::OpenCircuitFileHook(const QString& path) {
+engine::Status TSDIAppForm::OpenCircuitFileHook(const QString& path) {
   setCurrentPage(1);
   return circuits_->OpenCircuitFile(path);
 }
 
-void TSDIAppForm::message(const QString& text) {
-  lastMessage_ = text;
-  if (!quietMessages_) QMessageBox::information(this, info().title, text);
+
+// ---------------------------------------------------------------- document
+
+void TSDIAppForm::documentChanged(DesignerDocument::Change change) {
+  using Change = DesignerDocument::Change;
+  const LadderSettings& s = document_.settings();
+  switch (change) {
+    case Change::Ladder: recalculateLadder(); break;
+    case Change::Element:
+      showInputs();
+      recalculateLadder();
+      break;
+    case Change::Circuit:
+      // Every field the circuit fills, then the page; page 1's own impedance stays.
+      showText(fEdit_, Aligned(s.f));
+      showText(zoEdit_, Aligned(s.Zo));
+      showText(rgEdit_, Aligned(s.RG));
+      KeepPosition(document_.ladder());
+      showInputs();
+      updateUndo();
+      stripLabel_->setText(Q(InterchangeLabel(document_.ladder().interchanged)));
+      recalculate(kLadder);
+      break;
+    case Change::GeneratorFile: {
+      const bool loaded = document_.generatorFile().loaded;
+      QRadioButton* fromFile = sources_[static_cast<std::size_t>(GeneratorSource::GeneratorFile)];
+      fromFile->setEnabled(loaded);
+      setHint(fromFile, loaded ? QStringLiteral("Generator impedance from ") + Q(document_.generatorFile().fileName)
+                               : QStringLiteral("Load a generator file first (File, Load S-Parameters)"));
+      if (!loaded && s.generatorSource == GeneratorSource::GeneratorFile) {
+        sources_[static_cast<std::size_t>(GeneratorSource::RField)]->setChecked(true);
+        generatorSourceChosen(GeneratorSource::RField);
+      }
+      break;
+    }
+    case Change::GeneratorSource:
+      sources_[static_cast<std::size_t>(s.generatorSource)]->setChecked(true);
+      generatorSourceChosen(s.generatorSource);
+      break;
+    case Change::ChartOptions:
+      zChart_->setChecked(document_.chartOptions().zChart);
+      yChart_->setChecked(document_.chartOptions().yChart);
+      actualize_->setChecked(document_.chartOptions().actualize);
+      break;
+  }
 }
 
 // ---------------------------------------------------------------- recalculation
 
 void TSDIAppForm::recalculate(int trigger) {
-  editor_.settings.n = static_cast<int>(engine::Clamp(std::round(iniN_), kHarmonicRange));
+  document_.editor().settings.n = static_cast<int>(engine::Clamp(std::round(iniN_), kHarmonicRange));
   if (trigger == kAll && !started_) {
     // The first full calculation takes what the ini file gave; later ones
     // ("OK", "Make calculations") keep what the user has entered since.
     started_ = true;
-    page1_.z = engine::CMake(iniReZ_, iniImZ_);
-    if (iniReZ_ == 0 && iniImZ_ == 0) page1_.z = engine::CMake(1e-10, 1e-10);
-    stripLabel_->setText(Q(InterchangeLabel(editor_.ladder.interchanged)));
+    document_.impedance().z = engine::CMake(iniReZ_, iniImZ_);
+    if (iniReZ_ == 0 && iniImZ_ == 0) document_.impedance().z = engine::CMake(1e-10, 1e-10);
+    stripLabel_->setText(Q(InterchangeLabel(document_.editor().ladder.interchanged)));
   }
   if (trigger == kAll) {
-    zChart_->setChecked(chartOptions_.zChart);
-    yChart_->setChecked(chartOptions_.yChart);
-    actualize_->setChecked(chartOptions_.actualize);
-    showText(fEdit_, Aligned(editor_.settings.f));
-    showText(nEdit_, " " + std::to_string(editor_.settings.n));
-    showText(zoEdit_, Aligned(editor_.settings.Zo));
-    showText(rgEdit_, Aligned(editor_.settings.RG));
-    sources_[static_cast<std::size_t>(editor_.settings.generatorSource)]->setChecked(true);
-    generatorSourceChosen(editor_.settings.generatorSource);
+    zChart_->setChecked(document_.chartOptions().zChart);
+    yChart_->setChecked(document_.chartOptions().yChart);
+    actualize_->setChecked(document_.chartOptions().actualize);
+    showText(fEdit_, Aligned(document_.editor().settings.f));
+    showText(nEdit_, " " + std::to_string(document_.editor().settings.n));
+    showText(zoEdit_, Aligned(document_.editor().settings.Zo));
+    showText(rgEdit_, Aligned(document_.editor().settings.RG));
+    sources_[static_cast<std::size_t>(document_.editor().settings.generatorSource)]->setChecked(true);
+    generatorSourceChosen(document_.editor().settings.generatorSource);
     updatePage1(ImpedanceChange::Refresh, -1);
-    KeepPosition(editor_.ladder);
+    KeepPosition(document_.editor().ladder);
     showInputs();
     updateUndo();
   } else {
     // f or Zo typed on page 2 also change page 1.
     updatePage1(ImpedanceChange::FrequencyChanged, 2);
-    showText(p1_[kF], Aligned(editor_.settings.f));
-    showText(p1_[kZo], Aligned(editor_.settings.Zo));
+    showText(p1_[kF], Aligned(document_.editor().settings.f));
+    showText(p1_[kZo], Aligned(document_.editor().settings.Zo));
   }
-  const double fmin = engine::FloorOneDigit(0.9 * editor_.settings.f);
-  const double fmax = engine::CeilOneDigit(1.1 * editor_.settings.f);
+  const double fmin = engine::FloorOneDigit(0.9 * document_.editor().settings.f);
+  const double fmax = engine::CeilOneDigit(1.1 * document_.editor().settings.f);
   if (auto* sweep = findChild<QToolButton*>(QStringLiteral("SweepBtn"))) {
     setHint(sweep, Q("Frequency sweep from " + engine::EngFormat(1, fmin) + "Hz to " + engine::EngFormat(1, fmax) + "Hz") +
                        QString::fromLatin1(kDisabledHint));
@@ -1248,31 +1315,31 @@ void TSDIAppForm::recalculate(int trigger) {
 }
 
 void TSDIAppForm::recalculateLadder() {
-  const LadderSettings& s = editor_.settings;
-  KeepPosition(editor_.ladder);
+  const LadderSettings& s = document_.editor().settings;
+  KeepPosition(document_.editor().ladder);
   // A block whose file name changed reads its file before it is evaluated.
-  if (sparCommands_) sparCommands_->readPendingBlocks(typingBlockName_ ? editor_.ladder.current : 0);
-  strip_->SetLadder(editor_.ladder);
-  const Complex generator = GeneratorImpedance(s, page1_.z, generatorFile_);
-  result_ = EvaluateLadder(editor_.ladder, s, generator);
-  qReadout_->setText(Q(ElementQReadout(CurrentInputs(editor_), s)));
-  if (chartOptions_.actualize) chart_.DrawChartBackground(chartOptions_, s.Zo);
-  chart_.DrawLadderTraces(editor_.ladder, result_, chartOptions_, editor_.ladder.current, s.Zo);
-  if (generatorFile_.loaded) chart_.DrawGeneratorFilePoints(generatorFile_, chartOptions_, s.Zo);
+  if (sparCommands_) sparCommands_->readPendingBlocks(typingBlockName_ ? document_.editor().ladder.current : 0);
+  strip_->SetLadder(document_.editor().ladder);
+  const Complex generator = GeneratorImpedance(s, document_.impedance().z, document_.generatorFile());
+  document_.setResult(EvaluateLadder(document_.editor().ladder, s, generator));
+  qReadout_->setText(Q(ElementQReadout(CurrentInputs(document_.editor()), s)));
+  if (document_.chartOptions().actualize) chart_.DrawChartBackground(document_.chartOptions(), s.Zo);
+  chart_.DrawLadderTraces(document_.editor().ladder, document_.result(), document_.chartOptions(), document_.editor().ladder.current, s.Zo);
+  if (document_.generatorFile().loaded) chart_.DrawGeneratorFilePoints(document_.generatorFile(), document_.chartOptions(), s.Zo);
   chartView_->SetReferenceImpedance(s.Zo);
   chartView_->SetImage(chart_.Image());
 
-  const LadderReadouts r = MakeLadderReadouts(result_, generator);
+  const LadderReadouts r = MakeLadderReadouts(document_.result(), generator);
   reflectionLabel_->setText(Q(r.reflection.text));
   setHint(reflectionLabel_, Q(r.reflection.hint));
   magLabel_->setText(Q(r.mag));
   setHint(magLabel_, Q(r.k));
   gtLabel_->setText(Q(r.gt));
   setHint(gtLabel_, Q(r.gtHint));
-  infoDlg_->Fill(r, result_, s.f);
+  infoDlg_->Fill(r, document_.result(), s.f);
 
-  const std::vector<NodeColumn> nodes = NodeTable(result_, s.Zo, polar_);
-  nodeTable_->setVerticalHeaderLabels(polar_ ? QStringList{"|Z| =", "phi = ", "r =", "Q ="}
+  const std::vector<NodeColumn> nodes = NodeTable(document_.result(), s.Zo, document_.polar());
+  nodeTable_->setVerticalHeaderLabels(document_.polar() ? QStringList{"|Z| =", "phi = ", "r =", "Q ="}
                                              : QStringList{"R =", "jX = ", "r =", "Q ="});
   nodeTable_->setColumnCount(std::max<int>(1, static_cast<int>(nodes.size())));
   QStringList headers;
@@ -1290,14 +1357,14 @@ void TSDIAppForm::recalculateLadder() {
     for (int row = 0; row < 4; ++row) nodeTable_->setItem(row, 0, new QTableWidgetItem());
   }
   nodeTable_->setHorizontalHeaderLabels(headers);
-  position_->setText(QStringLiteral("  %1").arg(editor_.ladder.current));
-  for (int k = 1; k <= kMaxElements; ++k) nodeActions_[static_cast<std::size_t>(k - 1)]->setEnabled(k <= editor_.ladder.count);
-  if (circuits_) circuits_->LadderRecalculated();
+  position_->setText(QStringLiteral("  %1").arg(document_.editor().ladder.current));
+  for (int k = 1; k <= kMaxElements; ++k) nodeActions_[static_cast<std::size_t>(k - 1)]->setEnabled(k <= document_.editor().ladder.count);
+  document_.announceEvaluation();
 }
 
 // The input area shows the element at the current position.
 void TSDIAppForm::showInputs() {
-  const LadderElement& e = CurrentInputs(editor_);
+  const LadderElement& e = CurrentInputs(document_.editor());
   const KindChoice choice = ChoiceOf(e);
   const bool series = choice == KindChoice::TransmissionLine || (e.series && !IsBlock(e.kind));
   inSeries_->setChecked(series);
@@ -1320,7 +1387,7 @@ void TSDIAppForm::showInputs() {
     showText(fields_[i], FieldText(e, f));
   }
   if (e.kind == ElementKind::Line) {
-    const QString hint = Q(engine::FixedFormat(1, e.line.NL * 360) + LineLengthHint(e, editor_.settings.ereff));
+    const QString hint = Q(engine::FixedFormat(1, e.line.NL * 360) + LineLengthHint(e, document_.editor().settings.ereff));
     setHint(fields_[0], hint);
     setHint(fieldLabels_[0], hint);
   } else {
@@ -1331,7 +1398,7 @@ void TSDIAppForm::showInputs() {
 }
 
 void TSDIAppForm::valueTyped(int field) {
-  LadderElement& e = CurrentInputs(editor_);
+  LadderElement& e = CurrentInputs(document_.editor());
   const QLineEdit* edit = fields_[static_cast<std::size_t>(field - 1)];
   if (e.kind == ElementKind::SBlock && field == 1) {
     SetBlockFileName(e.block, edit->text().toStdString());
@@ -1342,21 +1409,21 @@ void TSDIAppForm::valueTyped(int field) {
     typingBlockName_ = false;
     return;
   }
-  TypeValue(editor_, field, Parse(edit));
+  TypeValue(document_.editor(), field, Parse(edit));
   if (e.kind == ElementKind::Line && field == 1) {
-    setHint(fields_[0], Q(engine::FixedFormat(1, e.line.NL * 360) + LineLengthHint(e, editor_.settings.ereff)));
+    setHint(fields_[0], Q(engine::FixedFormat(1, e.line.NL * 360) + LineLengthHint(e, document_.editor().settings.ereff)));
   }
   recalculateLadder();
 }
 
 void TSDIAppForm::valueStepped(int field, bool up) {
-  LadderElement& e = CurrentInputs(editor_);
+  LadderElement& e = CurrentInputs(document_.editor());
   if (!FieldShown(e.kind, field)) return;
   if (e.kind == ElementKind::SBlock) {
     sparCommands_->chooseBlockFile();
     return;
   }
-  StepValue(editor_, field, up, sweepFactor());
+  StepValue(document_.editor(), field, up, sweepFactor());
   showText(fields_[static_cast<std::size_t>(field - 1)], FieldText(e, field));
   if (e.kind == ElementKind::Line && field == 1) showInputs();
   recalculateLadder();
@@ -1365,107 +1432,107 @@ void TSDIAppForm::valueStepped(int field, bool up) {
 // ---------------------------------------------------------------- commands
 
 void TSDIAppForm::chooseKind(KindChoice choice) {
-  ChooseKind(editor_, choice);
+  ChooseKind(document_.editor(), choice);
   showInputs();
   recalculateLadder();
 }
 
 void TSDIAppForm::chooseConnection(bool series) {
-  ChooseConnection(editor_, series);
+  ChooseConnection(document_.editor(), series);
   showInputs();
   recalculateLadder();
 }
 
 void TSDIAppForm::appendBlock() {
-  const std::string refused = AppendBlock(editor_);
-  if (!refused.empty()) message(Q(refused));
+  const std::string refused = AppendBlock(document_.editor());
+  if (!refused.empty()) services_.showMessage(Q(refused));
   showInputs();
   recalculateLadder();
 }
 
 void TSDIAppForm::insertBlock() {
-  const std::string refused = InsertBlockCheck(editor_);
+  const std::string refused = InsertBlockCheck(document_.editor());
   if (!refused.empty()) {
-    message(Q(refused));
+    services_.showMessage(Q(refused));
     return;
   }
   int position = 1;
   // With an empty ladder there is nothing to choose between.
-  if (editor_.ladder.count > 0) {
-    TPositionDlg dlg(this, editor_.ladder);
+  if (document_.editor().ladder.count > 0) {
+    TPositionDlg dlg(this, document_.editor().ladder);
     dlg.exec();
     position = dlg.position();
     if (position == 0) return;
   }
-  InsertBlock(editor_, position);
+  InsertBlock(document_.editor(), position);
   showInputs();
   recalculateLadder();
 }
 
 void TSDIAppForm::updateUndo() {
-  undoAction_->setEnabled(editor_.undoEnabled);
-  if (undoPopupAction_) undoPopupAction_->setEnabled(editor_.undoEnabled);
+  undoAction_->setEnabled(document_.editor().undoEnabled);
+  if (undoPopupAction_) undoPopupAction_->setEnabled(document_.editor().undoEnabled);
 }
 
 void TSDIAppForm::deleteActual() {
-  DeleteActual(editor_);
+  DeleteActual(document_.editor());
   updateUndo();
   showInputs();
   recalculateLadder();
 }
 
 void TSDIAppForm::deleteLast() {
-  DeleteLast(editor_);
+  DeleteLast(document_.editor());
   updateUndo();
   showInputs();
   recalculateLadder();
 }
 
 void TSDIAppForm::deleteAll() {
-  DeleteAll(editor_);
+  DeleteAll(document_.editor());
   updateUndo();
   showInputs();
   recalculateLadder();
 }
 
 void TSDIAppForm::undoDelete() {
-  UndoDelete(editor_);
+  UndoDelete(document_.editor());
   updateUndo();
   showInputs();
   recalculateLadder();
 }
 
 void TSDIAppForm::interchange() {
-  Interchange(editor_);
-  stripLabel_->setText(Q(InterchangeLabel(editor_.ladder.interchanged)));
-  showText(zoEdit_, Aligned(editor_.settings.Zo));
-  showText(rgEdit_, Aligned(editor_.settings.RG));
-  showText(p1_[kZo], Aligned(editor_.settings.Zo));
+  Interchange(document_.editor());
+  stripLabel_->setText(Q(InterchangeLabel(document_.editor().ladder.interchanged)));
+  showText(zoEdit_, Aligned(document_.editor().settings.Zo));
+  showText(rgEdit_, Aligned(document_.editor().settings.RG));
+  showText(p1_[kZo], Aligned(document_.editor().settings.Zo));
   showInputs();
   recalculateLadder();
 }
 
 void TSDIAppForm::jumpToEnd() {
-  JumpToEnd(editor_);
+  JumpToEnd(document_.editor());
   showInputs();
   recalculateLadder();
 }
 
 void TSDIAppForm::updateBufferHints() {
-  if (!editor_.buffer) return;
-  const QString kind = Q(BufferKindName(editor_.buffer->kind));
+  if (!document_.editor().buffer) return;
+  const QString kind = Q(BufferKindName(document_.editor().buffer->kind));
   setHint(overwriteButton_,
           QStringLiteral("Overwrite actual element by this from the internal buffer (at the moment ") + kind + ")");
   setHint(insertBufferButton_, QStringLiteral("Insert buffer element (at the moment ") + kind + ")");
 }
 
 void TSDIAppForm::copyToBuffer() {
-  CopyToBuffer(editor_);
+  CopyToBuffer(document_.editor());
   updateBufferHints();
 }
 
 void TSDIAppForm::cutToBuffer() {
-  CutToBuffer(editor_);
+  CutToBuffer(document_.editor());
   updateBufferHints();
   updateUndo();
   showInputs();
@@ -1473,42 +1540,42 @@ void TSDIAppForm::cutToBuffer() {
 }
 
 void TSDIAppForm::replaceFromBuffer() {
-  if (!ReplaceFromBuffer(editor_)) QApplication::beep();
+  if (!ReplaceFromBuffer(document_.editor())) QApplication::beep();
   showInputs();
   recalculateLadder();
 }
 
 void TSDIAppForm::insertFromBuffer() {
-  const std::string refused = InsertFromBuffer(editor_);
-  if (!refused.empty()) message(Q(refused));
+  const std::string refused = InsertFromBuffer(document_.editor());
+  if (!refused.empty()) services_.showMessage(Q(refused));
   showInputs();
   recalculateLadder();
 }
 
 void TSDIAppForm::positionUp() {
-  const std::string refused = PositionUp(editor_);
-  if (!refused.empty()) message(Q(refused));
+  const std::string refused = PositionUp(document_.editor());
+  if (!refused.empty()) services_.showMessage(Q(refused));
   showInputs();
   recalculateLadder();
 }
 
 void TSDIAppForm::positionDown() {
-  PositionDown(editor_);
+  PositionDown(document_.editor());
   showInputs();
   recalculateLadder();
 }
 
 void TSDIAppForm::clickStrip(int x) {
-  ClickStrip(editor_, x);
+  ClickStrip(document_.editor(), x);
   showInputs();
   recalculateLadder();
 }
 
 void TSDIAppForm::hoverStrip(int cell) {
-  const Complex generator = GeneratorImpedance(editor_.settings, page1_.z, generatorFile_);
+  const Complex generator = GeneratorImpedance(document_.editor().settings, document_.impedance().z, document_.generatorFile());
   const std::string file =
-      editor_.settings.generatorSource == GeneratorSource::GeneratorFile ? generatorFile_.fileName : std::string();
-  statusBar()->showMessage(Q(StripHoverText(editor_.ladder, editor_.settings, cell, generator, file)));
+      document_.editor().settings.generatorSource == GeneratorSource::GeneratorFile ? document_.generatorFile().fileName : std::string();
+  statusBar()->showMessage(Q(StripHoverText(document_.editor().ladder, document_.editor().settings, cell, generator, file)));
 }
 
 void TSDIAppForm::showInformation() {
@@ -1517,7 +1584,7 @@ void TSDIAppForm::showInformation() {
 }
 
 void TSDIAppForm::generatorSourceChosen(GeneratorSource source) {
-  editor_.settings.generatorSource = source;
+  document_.editor().settings.generatorSource = source;
   rgEdit_->setEnabled(source == GeneratorSource::RField);
   gammaSpin_->setEnabled(source == GeneratorSource::FirstTab);
   phaseSpin_->setEnabled(source == GeneratorSource::FirstTab);
@@ -1525,10 +1592,10 @@ void TSDIAppForm::generatorSourceChosen(GeneratorSource source) {
 }
 
 void TSDIAppForm::stepGenerator(bool magnitude, bool up) {
-  page1_.gamma = StepGeneratorGamma(page1_.gamma, magnitude, up, sweepFactor());
+  document_.impedance().gamma = StepGeneratorGamma(document_.impedance().gamma, magnitude, up, sweepFactor());
   updatePage1(ImpedanceChange::ReflectionChanged, -1);
-  const Complex z = engine::CToPolar(engine::CToCartesian(page1_.z));
-  const Complex g = engine::CToPolar(engine::CToCartesian(page1_.gamma));
+  const Complex z = engine::CToPolar(engine::CToCartesian(document_.impedance().z));
+  const Complex g = engine::CToPolar(engine::CToCartesian(document_.impedance().gamma));
   const double zMagnitude = engine::CMag(z);
   const std::string zText = zMagnitude < 1e4 ? engine::FixedFormat(1, zMagnitude) : engine::EngFormat(1, zMagnitude);
   sources_[1]->setText(Q("Z(Generator)=" + zText + "∠" +
@@ -1539,16 +1606,14 @@ void TSDIAppForm::stepGenerator(bool magnitude, bool up) {
 
 void TSDIAppForm::pageShown(int index) {
   for (int k = 0; k < 2; ++k) pageActions_[static_cast<std::size_t>(k)]->setChecked(k == index);
-  for (QAction* a : page2FileActions_) a->setEnabled(index == 1);
+  for (QAction* a : menus_->page2Actions()) a->setEnabled(index == 1);
   if (index == 0) {
     updatePage1(ImpedanceChange::Refresh, -1);
     return;
   }
-  if (editor_.settings.generatorSource == GeneratorSource::FirstTab && !generatorMark_ && !quietMessages_) {
-    if (QMessageBox::question(this, QStringLiteral("Question"), QStringLiteral("Do want want to reload generator impedance?"),
-                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
-      loadImpedance(0);
-    }
+  if (document_.editor().settings.generatorSource == GeneratorSource::FirstTab && !generatorMark_ &&
+      services_.confirm(QStringLiteral("Do want want to reload generator impedance?"))) {
+    loadImpedance(0);
   }
   visitedPage2_ = true;
   loadZButton_->setEnabled(true);
@@ -1556,15 +1621,15 @@ void TSDIAppForm::pageShown(int index) {
 }
 
 void TSDIAppForm::loadImpedance(int which) {
-  const int count = editor_.ladder.count;
+  const int count = document_.editor().ladder.count;
   int k = which;
-  if (which == -1) k = std::min(editor_.ladder.current, count);
+  if (which == -1) k = std::min(document_.editor().ladder.current, count);
   if (which == -2) k = count;
   k = std::clamp(k, 0, count);
-  Complex z = engine::CToCartesian(result_.Z[static_cast<std::size_t>(k)]);
+  Complex z = engine::CToCartesian(document_.result().Z[static_cast<std::size_t>(k)]);
   if (engine::CRe(z) == 0) z = engine::CMake(1e-10, engine::CIm(z));
   if (engine::CIm(z) == 0) z = engine::CMake(engine::CRe(z), 1e-10);
-  page1_.z = z;
+  document_.impedance().z = z;
   if (which == 0) generatorMark_ = true;
   generatorImpedanceAction_->setChecked(generatorMark_);
   updatePage1(ImpedanceChange::ZChanged, -1);

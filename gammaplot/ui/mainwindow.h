@@ -7,8 +7,14 @@
 #include <array>
 
 #include "circuit/smithgeometry.h"
+#include <memory>
+#include <optional>
+
+#include "engine/status.h"
 #include "gammaplot/core/impedancepage.h"
 #include "gammaplot/core/ladderediting.h"
+#include "gammaplot/ui/designerdocument.h"
+#include "gammaplot/ui/designerservices.h"
 #include "gammaplot/ui/dialogs.h"
 #include "ui/sdiappform.h"
 #include "ui/smithchart.h"
@@ -34,6 +40,7 @@ namespace gammaplot {
 
 class CircuitCommands;
 class CircuitStrip;
+class DesignerMenus;
 class SParameterCommands;
 
 ui::AppInfo AppInformation();
@@ -58,9 +65,9 @@ class TSDIAppForm : public ui::TSDIAppForm {
   // is handed to OpenCircuitFileHook.
   void ApplyStartRequest(const StartRequest& request);
   // Opens a circuit file given on the command line or chosen from "Last
-  // Circuit Files" on page 2; returns whether the file was loaded (else the
-  // ladder stays as it was).
-  bool OpenCircuitFileHook(const QString& path);
+  // Circuit Files" on page 2; on failure the ladder stays as it was and the
+  // message has been shown.
+  engine::Status OpenCircuitFileHook(const QString& path);
   // The circuit-file and frequency-sweep commands.
   CircuitCommands* circuitCommands() const { return circuits_; }
 
@@ -83,33 +90,39 @@ class TSDIAppForm : public ui::TSDIAppForm {
   void chooseConnection(bool series);
   void showInformation();
 
-  const LadderEditor& editor() const { return editor_; }
-  const circuit::LadderResult& result() const { return result_; }
-  const ImpedancePage& impedancePage() const { return page1_; }
+  const DesignerDocument& document() const { return document_; }
+  const LadderEditor& editor() const { return document_.editor(); }
+  const circuit::LadderResult& result() const { return document_.result(); }
+  const ImpedancePage& impedancePage() const { return document_.impedance(); }
   QLineEdit* valueField(int field) const { return fields_[static_cast<std::size_t>(field - 1)]; }
   TInfoDlg* infoDialog() const { return infoDlg_; }
   CircuitStrip* strip() const { return strip_; }
   ui::THistoryList* sParameterHistory() const { return sparHistory_; }
   ui::THistoryList* circuitHistory() const { return circuitHistory_; }
   SParameterCommands* sParameterCommands() const { return sparCommands_; }
-  const circuit::GeneratorFile& generatorFile() const { return generatorFile_; }
+  const circuit::GeneratorFile& generatorFile() const { return document_.generatorFile(); }
+  // The dialogs and boxes the commands use; tests answer the file dialog here.
+  WindowServices& services() { return services_; }
   // The last message a command showed (tests read it; the box itself is modal).
-  QString lastMessage() const { return lastMessage_; }
+  QString lastMessage() const { return services_.lastMessage(); }
   // Tests and the benchmark answer messages without a modal box.
-  void setQuietMessages(bool quiet) { quietMessages_ = quiet; }
+  void setQuietMessages(bool quiet) { services_.setQuiet(quiet); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  // The circuit and the chart options go into the frame's one write of the ini file.
+  // The last circuit and the chart options come from the frame's one reading
+  // of the ini file and go into its one write.
+  void readIniValues(const engine::IniFile& ini) override;
   void writeIniValues(engine::IniFile& ini) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  friend class CircuitCommands;
+  DesignerDocument document_;
+  WindowServices services_;
+  std::unique_ptr<DesignerMenus> menus_;
   CircuitCommands* circuits_ = nullptr;
-  // The S-parameter file commands work on the generator file, the current
-  // block and the generator source controls.
-  friend class SParameterCommands;
+  // The ini file as read at start, until the last circuit has been taken.
+  std::optional<engine::IniFile> lastSession_;
 
   enum Trigger { kAll = 0, kLadder = 1 };
 
@@ -122,7 +135,7 @@ class TSDIAppForm : public ui::TSDIAppForm {
   void buildMenus();
   void bindIniKeys();
 
-  void message(const QString& text);
+  void documentChanged(DesignerDocument::Change change);
   void showInputs();
   void valueTyped(int field);
   void valueStepped(int field, bool up);
@@ -143,20 +156,12 @@ class TSDIAppForm : public ui::TSDIAppForm {
   void showSharedFields();
   void setPolar(bool polar);
 
-  LadderEditor editor_;
-  circuit::LadderResult result_;
-  ImpedancePage page1_;
-  circuit::ChartOptions chartOptions_;
-  circuit::GeneratorFile generatorFile_;
   ui::SmithChart chart_;
   ui::SmallSmithChart smallChart_;
-  bool polar_ = false;
   bool generatorMark_ = false;
   bool visitedPage2_ = false;
-  bool quietMessages_ = false;
   bool typingBlockName_ = false;  // field 1 of a block is being typed
   bool started_ = false;          // the first full calculation has run
-  QString lastMessage_;
 
   // Shadows of the ini file's numbers.
   double iniPage_ = 1, iniReZ_ = 1000, iniImZ_ = 1000, iniN_ = 1, sweepValue_ = 1.02;
@@ -216,7 +221,6 @@ class TSDIAppForm : public ui::TSDIAppForm {
   QAction* generatorImpedanceAction_ = nullptr;
   std::array<QAction*, 2> pageActions_{};
 
-  QList<QAction*> page2FileActions_;
   ui::THistoryList* sparHistory_ = nullptr;
   ui::THistoryList* circuitHistory_ = nullptr;
   SParameterCommands* sparCommands_ = nullptr;
