@@ -38,6 +38,9 @@ class TSpeedListButton;
 
 namespace gammaplot {
 
+// Ends the hint of an item or button the window builds disabled.
+inline constexpr const char* kDisabledHint = " (not available in this version)";
+
 class DesignerMenus {
  public:
   // `window` holds the menus and buttons; `ladderPage` carries the pop-up menu.
