@@ -2,22 +2,31 @@
 //
 // A command class is a QObject that takes the document and the services:
 //
-//   class NetlistCommands : public QObject {
+//   class MonteCarloCommands : public QObject {
 //    public:
-//     NetlistCommands(DesignerDocument& document, DesignerServices& services, QObject* parent);
-//     void attach(DesignerMenus& menus);  // binds its menu items and buttons
-//     ...
+//     MonteCarloCommands(DesignerDocument& document, DesignerServices& services, QObject* parent);
+//     void attach(DesignerMenus& menus) {
+//       menus.bindListButton(QStringLiteral("MonteCarloBtn"), QStringLiteral("Monte-Carlo tolerance analysis"),
+//                            this, [this] { Run(); });
+//       menus.bindListItem(QStringLiteral("MonteCarloBtn"), QStringLiteral("&Run"), this, [this] { Run(); });
+//     }
+//     void Run();
 //   };
 //
 // It reads and changes the circuit through DesignerDocument (and calls
-// notify() with what it changed, so the pages show it again), asks for
-// files, messages, questions and beeps through DesignerServices, and never
-// reaches into the window. The window (mainwindow.cpp) builds every menu
-// item and button disabled, under its object name ("AplacSpeichern1",
-// "SParameterSpeichern1", "MonteCarloBtn", ...); it constructs the command
-// class in its constructor and calls attach(), where the class binds its own
-// items with the calls below. A test builds the same class over a document
-// and a fake DesignerServices and calls its commands directly.
+// notify() with what it changed, so the pages show it again; evaluated()
+// follows every evaluation), asks for files, messages, questions and beeps
+// through DesignerServices, and never reaches into the window. The window
+// (mainwindow.cpp) builds every menu item and button disabled under its
+// object name: the File items "AplacSpeichern1", "SParameterSpeichern1",
+// "SParameterGrafik1", "SParameterAuswerten1"; the list buttons
+// "MonteCarloBtn" (&Run, &Options) and "SParameterBtn" (&Save, &Evaluate);
+// the button "OptimierungBtn". Its constructor builds each command class
+// after the pages, as it does CircuitCommands and SParameterCommands, and
+// calls attach(), where the class binds its own items with the calls
+// below. A test builds the class over a document and a fake
+// DesignerServices and calls its commands directly
+// (tests/gammaplot/designercommands_test.cpp).
 #pragma once
 
 #include <QList>
