@@ -73,7 +73,7 @@ class BenchCircuit {
     circuit_.ladder.current = 1;
     circuit_.settings.f = 500e6;
     path_ = dir_ + "/ten.gpc";
-    ok_ = WriteCircuit(path_, circuit_.ladder, circuit_.settings).ok && LoadBlockTables(circuit_.ladder) == 0;
+    ok_ = WriteCircuit(path_, circuit_.ladder, circuit_.settings).ok && LoadBlockTables(circuit_.ladder).empty();
   }
   bool Ok() const { return ok_; }
   const std::string& Path() const { return path_; }
