@@ -2,12 +2,13 @@
 
 #include <cmath>
 
-#include "circuit/blockfiles.h"
-#include "circuit/circuitfile.h"
 #include "circuit/ladder.h"
 #include "circuit/laddercascade.h"
 #include "engine/complex.h"
+#include "engine/sparfilewriter.h"
 #include "engine/textfile.h"
+#include "engine/valuetext.h"
+#include "velmor/core/circuitinput.h"
 #include "velmor/core/commandline.h"
 #include "velmor/core/numbertext.h"
 
@@ -43,6 +44,10 @@ const char* SweepHeader() {
   return "f_Hz\tS11_re\tS11_im\tS21_re\tS21_im\tS12_re\tS12_im\tS22_re\tS22_im\tGT_dB\tZout_re\tZout_im";
 }
 
+std::string TouchstoneRemark(double zo) {
+  return "Calculated by velmor sweep : f S11 S21 S12 S22 Zo=" + engine::EngFormat(2, zo) + "Ohms";
+}
+
 double SweepFrequency(const SweepOptions& options, std::int64_t i) {
   const std::int64_t last = options.points - 1;
   if (i <= 0) return options.from;
@@ -53,36 +58,24 @@ double SweepFrequency(const SweepOptions& options, std::int64_t i) {
 }
 
 int RunSweep(const SweepOptions& options, std::ostream& out, std::ostream& err) {
-  // A file's missing keys take the designer's values of a first start.
-  const engine::Read<circuit::CircuitRead> read = circuit::ReadCircuit(options.file, circuit::StartupCircuit());
-  if (!read.ok()) {
-    err << "velmor: " << read.status.message << '\n';
-    return kExitError;
-  }
-  for (const std::string& note : read.value.notes) err << "velmor: warning: " << note << '\n';
+  circuit::Circuit c;
+  if (!ReadCommandCircuit(options.file, c, err)) return kExitError;
+  const circuit::Ladder& ladder = c.ladder;
 
-  circuit::Ladder ladder = read.value.circuit.ladder;
-  for (int k = 1; k <= ladder.count; ++k) {
-    circuit::LadderElement& e = ladder.At(k);
-    if (e.kind == circuit::ElementKind::SBlock && !circuit::LoadBlockTable(e.block).ok) {
-      // A block that cannot be read would silently become a through connection.
-      err << "velmor: " << engine::PrintableText(options.file) << ": [Element" << k
-          << "] Datei: " << engine::PrintableText(circuit::BlockFilePath(e.block))
-          << " cannot be read as an S-parameter file of at least two points\n";
-      return kExitError;
-    }
-  }
-
-  circuit::LadderSettings settings = read.value.circuit.settings;
+  circuit::LadderSettings settings = c.settings;
   settings.generatorSource = circuit::GeneratorSource::RField;
   settings.n = options.harmonic;
   const engine::Complex zg = engine::CMake(settings.RG, 0);
 
+  const circuit::PreparedLadder prepared = circuit::PrepareLadder(ladder, settings);
   std::string buffer;
   buffer.reserve(kOutputBlockBytes + 512);
-  buffer.append(SweepHeader());
-  buffer.push_back('\n');
-  const circuit::PreparedLadder prepared = circuit::PrepareLadder(ladder, settings);
+  if (options.touchstone) {
+    buffer.append(engine::TouchstoneHeader(TouchstoneRemark(prepared.settings.Zo), prepared.settings.Zo, "\n"));
+  } else {
+    buffer.append(SweepHeader());
+    buffer.push_back('\n');
+  }
   for (std::int64_t i = 0; i < options.points; ++i) {
     settings.f = SweepFrequency(options, i);
     const circuit::LadderResult r =
@@ -94,14 +87,18 @@ int RunSweep(const SweepOptions& options, std::ostream& out, std::ostream& err) 
           << " Hz is not finite\n";
       return kExitError;
     }
-    char line[kLongestLine + 1];
-    char* end = WriteShortestNumber(line, settings.f);
-    for (const double x : row.numbers) {
-      *end++ = '\t';
-      end = WriteShortestNumber(end, x);
+    if (options.touchstone) {
+      buffer.append(engine::TouchstoneDataLine(settings.f, r.S, "\n"));
+    } else {
+      char line[kLongestLine + 1];
+      char* end = WriteShortestNumber(line, settings.f);
+      for (const double x : row.numbers) {
+        *end++ = '\t';
+        end = WriteShortestNumber(end, x);
+      }
+      *end++ = '\n';
+      buffer.append(line, end);
     }
-    *end++ = '\n';
-    buffer.append(line, end);
     if (buffer.size() >= kOutputBlockBytes) {
       out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
       buffer.clear();
