@@ -64,7 +64,7 @@ int TypeExponent(ElementType type) {
 
 std::string StandardText(double value) { return " " + engine::EngFormatAligned(6, 2, value); }
 
-void Rewrite(Outputs& out, Input input, double value) { out.edits.push_back({input, EditText(value)}); }
+void Rewrite(Results& out, Input input) { out.rewritten.push_back(input); }
 
 bool OnPage(Page page, Trigger trigger) {
   switch (trigger) {
@@ -125,50 +125,39 @@ void DeriveFromParallel(RcomboState& s) {
   }
 }
 
-StandardValueOutputs StandardValues(const RcomboState& s) {
-  StandardValueOutputs out;
-  out.x1 = FindStandardNeighbours(s.x1, s.series1);
-  out.x2 = FindStandardNeighbours(s.x2, s.series2);
-  if (out.x1) {
-    out.x1Lower = StandardText(out.x1->lower);
-    out.x1Upper = StandardText(out.x1->upper);
-  }
-  if (out.x2) {
-    out.x2Lower = StandardText(out.x2->lower);
-    out.x2Upper = StandardText(out.x2->upper);
-  }
-  return out;
+StandardValues FindStandardValues(const RcomboState& s) {
+  return {FindStandardNeighbours(s.x1, s.series1), FindStandardNeighbours(s.x2, s.series2)};
 }
 
-void SeriesParallelPage(RcomboState& s, Trigger trigger, Outputs& out) {
+void SeriesParallelPage(RcomboState& s, Trigger trigger, Results& out) {
   const bool reverse = trigger == Trigger::Xs || trigger == Trigger::Xp;
   if (reverse && s.type == ElementType::Inductor && s.k != 0) {
     out.message = kOnlyForUncoupled;
   } else if (trigger == Trigger::Xs) {
     DeriveFromSeries(s);
-    Rewrite(out, Input::X1, s.x1);
-    Rewrite(out, Input::X2, s.x2);
-    Rewrite(out, Input::Xp, s.xp);
+    Rewrite(out, Input::X1);
+    Rewrite(out, Input::X2);
+    Rewrite(out, Input::Xp);
   } else if (trigger == Trigger::Xp) {
     DeriveFromParallel(s);
-    Rewrite(out, Input::X1, s.x1);
-    Rewrite(out, Input::X2, s.x2);
-    Rewrite(out, Input::Xs, s.xs);
+    Rewrite(out, Input::X1);
+    Rewrite(out, Input::X2);
+    Rewrite(out, Input::Xs);
   } else {
     CombineForward(s);
     if (trigger == Trigger::Full) {
-      Rewrite(out, Input::X1, s.x1);
-      Rewrite(out, Input::X2, s.x2);
+      Rewrite(out, Input::X1);
+      Rewrite(out, Input::X2);
     }
-    Rewrite(out, Input::Xs, s.xs);
-    Rewrite(out, Input::Xp, s.xp);
+    Rewrite(out, Input::Xs);
+    Rewrite(out, Input::Xp);
   }
-  out.standard = StandardValues(s);
+  out.standard = FindStandardValues(s);
 }
 
 // --- The other pages -----------------------------------------------------------
 
-void StarDeltaPage(RcomboState& s, Trigger trigger, Outputs& out) {
+void StarDeltaPage(RcomboState& s, Trigger trigger, Results& out) {
   const bool reciprocal = s.type == ElementType::Capacitor;
   const bool fromDelta = trigger == Trigger::D1 || trigger == Trigger::D2 || trigger == Trigger::D3;
   if (fromDelta) {
@@ -183,80 +172,59 @@ void StarDeltaPage(RcomboState& s, Trigger trigger, Outputs& out) {
     s.d3 = delta[2];
   }
   if (fromDelta || trigger == Trigger::Full) {
-    Rewrite(out, Input::S1, s.s1);
-    Rewrite(out, Input::S2, s.s2);
-    Rewrite(out, Input::S3, s.s3);
+    Rewrite(out, Input::S1);
+    Rewrite(out, Input::S2);
+    Rewrite(out, Input::S3);
   }
   if (!fromDelta) {
-    Rewrite(out, Input::D1, s.d1);
-    Rewrite(out, Input::D2, s.d2);
-    Rewrite(out, Input::D3, s.d3);
+    Rewrite(out, Input::D1);
+    Rewrite(out, Input::D2);
+    Rewrite(out, Input::D3);
   }
 }
 
-void NortonPage(const RcomboState& s, Trigger trigger, Outputs& out) {
+void NortonPage(const RcomboState& s, Trigger trigger, Results& out) {
   if (trigger == Trigger::Full) {
-    Rewrite(out, Input::Ca, s.ca);
-    Rewrite(out, Input::Cb, s.cb);
-    Rewrite(out, Input::L, s.nortonL);
+    Rewrite(out, Input::Ca);
+    Rewrite(out, Input::Cb);
+    Rewrite(out, Input::L);
   }
-  NortonOutputs norton;
-  norton.values = Norton(s.ca, s.cb, s.nortonL);
-  norton.c1 = EditText(norton.values.c1);
-  norton.c2 = EditText(norton.values.c2);
-  norton.kL = EditText(norton.values.kL);
-  out.norton = norton;
+  out.norton = Norton(s.ca, s.cb, s.nortonL);
 }
 
-void KurodaPage(RcomboState& s, Trigger trigger, Outputs& out) {
+void KurodaPage(RcomboState& s, Trigger trigger, Results& out) {
   if (trigger == Trigger::ZoPrime || trigger == Trigger::Z1Prime) {
     const KurodaPair unprimed = KurodaUnprimedFrom(s.zoPrime, s.z1Prime);
     s.zo = unprimed.zo;
     s.z1 = unprimed.z1;
-    Rewrite(out, Input::Zo, s.zo);
-    Rewrite(out, Input::Z1, s.z1);
+    Rewrite(out, Input::Zo);
+    Rewrite(out, Input::Z1);
     return;
   }
   const KurodaPair primed = KurodaPrimedFrom(s.zo, s.z1);
   s.zoPrime = primed.zo;
   s.z1Prime = primed.z1;
   if (trigger == Trigger::Full) {
-    Rewrite(out, Input::Zo, s.zo);
-    Rewrite(out, Input::Z1, s.z1);
+    Rewrite(out, Input::Zo);
+    Rewrite(out, Input::Z1);
   }
-  Rewrite(out, Input::ZoPrime, s.zoPrime);
-  Rewrite(out, Input::Z1Prime, s.z1Prime);
+  Rewrite(out, Input::ZoPrime);
+  Rewrite(out, Input::Z1Prime);
 }
 
-void ParallelSeriesPage(const RcomboState& s, Outputs& out) {
-  ParallelSeriesOutputs sums;
-  for (int i = 0; i < kGridRows; ++i) sums.grid[i] = engine::EngFormatAligned(7, 3, s.r[i]);
-  sums.values = SumResistors(s.r);
-  sums.rs = EditText(sums.values.seriesR);
-  sums.gs = sums.values.seriesG ? EditText(*sums.values.seriesG) : std::string(kInfinite);
-  sums.gp = EditText(sums.values.parallelG);
-  sums.rp = sums.values.parallelR ? EditText(*sums.values.parallelR) : std::string(kInfinite);
-  out.parallelSeries = sums;
+void ParallelSeriesPage(const RcomboState& s, Results& out) {
+  out.sums = SumResistors(s.r);
 }
 
-void FilterPage(const RcomboState& s, Trigger trigger, Outputs& out) {
+void FilterPage(const RcomboState& s, Trigger trigger, Results& out) {
   if (trigger == Trigger::Full) {
-    Rewrite(out, Input::Ctp, s.ctp);
-    Rewrite(out, Input::Ltp, s.ltp);
-    Rewrite(out, Input::Rtp, s.rtp);
-    Rewrite(out, Input::Ftp, s.ftp);
-    Rewrite(out, Input::Qtp, s.qtp);
+    Rewrite(out, Input::Ctp);
+    Rewrite(out, Input::Ltp);
+    Rewrite(out, Input::Rtp);
+    Rewrite(out, Input::Ftp);
+    Rewrite(out, Input::Qtp);
   }
-  FilterOutputs filter;
-  const FilterElements& e = filter.values = ScaleFilter(s.ctp, s.ltp, s.rtp, s.ftp, s.qtp);
-  using engine::EngFormat;
-  filter.lines[0] = "L=" + EngFormat(3, e.lowPassL) + "H, C=" + EngFormat(3, e.lowPassC) + "F";
-  filter.lines[1] = "L=" + EngFormat(3, e.highPassL) + "H, C=" + EngFormat(3, e.highPassC) + "F";
-  filter.lines[2] = "Ls=" + EngFormat(2, e.bandPassLs) + "H, Cs=" + EngFormat(2, e.bandPassCs) +
-                    "F, Lp=" + EngFormat(2, e.bandPassLp) + "H, Cp=" + EngFormat(2, e.bandPassCp) + "F";
-  filter.lines[3] = "Ls=" + EngFormat(2, e.bandStopLs) + "H, Cs=" + EngFormat(2, e.bandStopCs) +
-                    "F, Lp=" + EngFormat(2, e.bandStopLp) + "H, Cp=" + EngFormat(2, e.bandStopCp) + "F";
-  out.filter = filter;
+  out.filter = ScaleFilter(s.ctp, s.ltp, s.rtp, s.ftp, s.qtp);
 }
 
 }  // namespace
@@ -402,9 +370,9 @@ bool ElementTypeApplies(Page page) { return page == Page::StarDelta || page == P
 
 // --- Recalculation ---------------------------------------------------------------
 
-Outputs recalculate(RcomboState& state, Trigger trigger) {
+Results recalculate(RcomboState& state, Trigger trigger) {
   if (!OnPage(state.page, trigger)) trigger = Trigger::Full;
-  Outputs out;
+  Results out;
   out.page = state.page;
   switch (state.page) {
     case Page::StarDelta: StarDeltaPage(state, trigger, out); break;
@@ -415,6 +383,45 @@ Outputs recalculate(RcomboState& state, Trigger trigger) {
     case Page::Filter: FilterPage(state, trigger, out); break;
   }
   return out;
+}
+
+Texts FormatResults(const RcomboState& state, const Results& results) {
+  Texts texts;
+  texts.page = results.page;
+  texts.message = results.message;
+  for (Input input : results.rewritten) texts.edits.push_back({input, EditText(InputValue(state, input))});
+  if (results.standard) {
+    StandardValueTexts& t = texts.standard.emplace();
+    if (const auto& x1 = results.standard->x1) {
+      t.x1Lower = StandardText(x1->lower);
+      t.x1Upper = StandardText(x1->upper);
+    }
+    if (const auto& x2 = results.standard->x2) {
+      t.x2Lower = StandardText(x2->lower);
+      t.x2Upper = StandardText(x2->upper);
+    }
+  }
+  if (results.norton) texts.norton = NortonTexts{EditText(results.norton->c1), EditText(results.norton->c2),
+                                                 EditText(results.norton->kL)};
+  if (const auto& sums = results.sums) {
+    ParallelSeriesTexts& t = texts.parallelSeries.emplace();
+    for (int i = 0; i < kGridRows; ++i) t.grid[i] = engine::EngFormatAligned(7, 3, state.r[i]);
+    t.rs = EditText(sums->seriesR);
+    t.gs = sums->seriesG ? EditText(*sums->seriesG) : std::string(kInfinite);
+    t.gp = EditText(sums->parallelG);
+    t.rp = sums->parallelR ? EditText(*sums->parallelR) : std::string(kInfinite);
+  }
+  if (const auto& e = results.filter) {
+    using engine::EngFormat;
+    std::array<std::string, 4>& lines = texts.filter.emplace().lines;
+    lines[0] = "L=" + EngFormat(3, e->lowPassL) + "H, C=" + EngFormat(3, e->lowPassC) + "F";
+    lines[1] = "L=" + EngFormat(3, e->highPassL) + "H, C=" + EngFormat(3, e->highPassC) + "F";
+    lines[2] = "Ls=" + EngFormat(2, e->bandPassLs) + "H, Cs=" + EngFormat(2, e->bandPassCs) +
+               "F, Lp=" + EngFormat(2, e->bandPassLp) + "H, Cp=" + EngFormat(2, e->bandPassCp) + "F";
+    lines[3] = "Ls=" + EngFormat(2, e->bandStopLs) + "H, Cs=" + EngFormat(2, e->bandStopCs) +
+               "F, Lp=" + EngFormat(2, e->bandStopLp) + "H, Cp=" + EngFormat(2, e->bandStopCp) + "F";
+  }
+  return texts;
 }
 
 }  // namespace rcombo

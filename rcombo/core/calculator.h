@@ -1,7 +1,7 @@
 // The series/parallel calculator as the window sees it: input ranges, typed
-// text and spin buttons into the state, and `recalculate`, which derives the
-// current page and returns every text the window shows. The window only moves
-// these texts into its widgets.
+// text and spin buttons into the state, `recalculate`, which derives the
+// current page, and `FormatResults`, which gives every text the window shows.
+// The window only moves these texts into its widgets.
 #pragma once
 
 #include <array>
@@ -113,51 +113,67 @@ inline constexpr std::array<std::string_view, 4> kFilterCaptions = {
 
 // --- Recalculation -------------------------------------------------------------
 
+// Series-Parallel page: the neighbouring standard values of X1 and X2 in
+// their series; none where an element has no value to round.
+struct StandardValues {
+  std::optional<StandardNeighbours> x1;
+  std::optional<StandardNeighbours> x2;
+};
+
+// What one recalculation of the current page derived. `rewritten` are the
+// input edits whose values it derived in the reverse direction or normalised
+// on a full recalculation; the page's own results are in the member for that
+// page, the others stay empty. A non-empty message is shown modally.
+struct Results {
+  Page page = Page::SeriesParallel;
+  std::vector<Input> rewritten;
+  std::string message;
+  std::optional<StandardValues> standard;
+  std::optional<NortonResult> norton;
+  std::optional<ResistorSums> sums;
+  std::optional<FilterElements> filter;
+};
+
+// Derives the current page's dependent quantities from the trigger and
+// stores them in the state. A trigger of another page counts as Full.
+Results recalculate(RcomboState& state, Trigger trigger);
+
 struct EditUpdate {
   Input input;
   std::string text;
 };
 
-// Series-Parallel page: the neighbouring standard values of X1 and X2, each
-// field blank when its element has none.
-struct StandardValueOutputs {
-  std::optional<StandardNeighbours> x1;
-  std::optional<StandardNeighbours> x2;
-  std::string x1Lower, x1Upper, x2Lower, x2Upper;  // X1N1 X1N2 X2N1 X2N2
+// The standard-value fields X1N1 X1N2 X2N1 X2N2, each blank when its element
+// has no standard neighbours.
+struct StandardValueTexts {
+  std::string x1Lower, x1Upper, x2Lower, x2Upper;
 };
 
-struct NortonOutputs {
-  NortonResult values;
+struct NortonTexts {
   std::string c1, c2, kL;  // C1Ausgabe, C2Ausgabe, kLAusgabe
 };
 
-struct ParallelSeriesOutputs {
-  ResistorSums values;
+struct ParallelSeriesTexts {
   std::array<std::string, kGridRows> grid;  // the rows rewritten
   std::string rp, gp, rs, gs;                // Rp5, Gp5, Rs5, Gs5
 };
 
-struct FilterOutputs {
-  FilterElements values;
+struct FilterTexts {
   std::array<std::string, 4> lines;  // under kFilterCaptions
 };
 
-// Everything one recalculation of the current page shows. `edits` are the
-// input edits it rewrites (derived in the reverse direction, or normalised on
-// a full recalculation); the page's own outputs are in the member for that
-// page, the others stay empty. A non-empty message is shown modally.
-struct Outputs {
+// Every text the window shows after a recalculation, members as in Results.
+struct Texts {
   Page page = Page::SeriesParallel;
   std::vector<EditUpdate> edits;
   std::string message;
-  std::optional<StandardValueOutputs> standard;
-  std::optional<NortonOutputs> norton;
-  std::optional<ParallelSeriesOutputs> parallelSeries;
-  std::optional<FilterOutputs> filter;
+  std::optional<StandardValueTexts> standard;
+  std::optional<NortonTexts> norton;
+  std::optional<ParallelSeriesTexts> parallelSeries;
+  std::optional<FilterTexts> filter;
 };
 
-// Derives the current page's dependent quantities from the trigger and
-// stores them in the state. A trigger of another page counts as Full.
-Outputs recalculate(RcomboState& state, Trigger trigger);
+// The texts of a recalculation's results, from the state it left.
+Texts FormatResults(const RcomboState& state, const Results& results);
 
 }  // namespace rcombo

@@ -520,16 +520,18 @@ void TSDIAppForm::relabel() {
 void TSDIAppForm::refreshPage(Page page) {
   const Page current = state_.page;
   state_.page = page;
-  showOutputs(rcombo::recalculate(state_, Trigger::Full));
+  showTexts(FormatResults(state_, rcombo::recalculate(state_, Trigger::Full)));
   state_.page = current;
 }
 
-void TSDIAppForm::recalculate(Trigger trigger) { showOutputs(rcombo::recalculate(state_, trigger)); }
+void TSDIAppForm::recalculate(Trigger trigger) {
+  showTexts(FormatResults(state_, rcombo::recalculate(state_, trigger)));
+}
 
-void TSDIAppForm::showOutputs(const Outputs& out) {
+void TSDIAppForm::showTexts(const Texts& out) {
   for (const EditUpdate& update : out.edits) showText(edit(update.input), update.text);
   if (out.standard) {
-    const StandardValueOutputs& s = *out.standard;
+    const StandardValueTexts& s = *out.standard;
     const std::array<const std::string*, 4> texts = {&s.x1Lower, &s.x1Upper, &s.x2Lower, &s.x2Upper};
     for (int i = 0; i < 4; ++i) showText(standardFields_[i], *texts[i]);
   }
@@ -539,7 +541,7 @@ void TSDIAppForm::showOutputs(const Outputs& out) {
     showText(QStringLiteral("kLAusgabe"), out.norton->kL);
   }
   if (out.parallelSeries) {
-    const ParallelSeriesOutputs& sums = *out.parallelSeries;
+    const ParallelSeriesTexts& sums = *out.parallelSeries;
     fillingGrid_ = true;
     for (int i = 0; i < kGridRows; ++i) grid_->item(i, 0)->setText(QString::fromStdString(sums.grid[i]));
     fillingGrid_ = false;

@@ -65,7 +65,7 @@ class TSDIAppForm : public ui::InputForm<RcomboState, Trigger> {
   void gridEdited(int row);
   void relabel();
   void refreshPage(Page page);
-  void showOutputs(const Outputs& out);
+  void showTexts(const Texts& out);
   QLineEdit* edit(Input input) const { return edits_[static_cast<std::size_t>(input)]; }
 
   bool fillingGrid_ = false;

@@ -13,14 +13,17 @@ namespace {
 
 std::string Edit(double v) { return " " + engine::EngFormatAligned(7, 3, v); }
 
+// One recalculation as the window shows it.
+Texts Shown(RcomboState& s, Trigger trigger) { return FormatResults(s, recalculate(s, trigger)); }
+
 // The input edits a recalculation rewrites, in order.
-std::vector<Input> RewrittenInputs(const Outputs& out) {
+std::vector<Input> RewrittenInputs(const Texts& out) {
   std::vector<Input> inputs;
   for (const auto& e : out.edits) inputs.push_back(e.input);
   return inputs;
 }
 
-std::string TextOf(const Outputs& out, Input input) {
+std::string TextOf(const Texts& out, Input input) {
   for (const auto& e : out.edits) {
     if (e.input == input) return e.text;
   }
@@ -54,7 +57,7 @@ TEST(SeriesParallelPage, CombinesTwoElements) {
   for (const auto& c : cases) {
     for (Trigger trigger : {Trigger::Full, Trigger::X1, Trigger::X2, Trigger::K}) {
       RcomboState s = SeriesParallel(c.type, c.x1, c.x2, c.k);
-      const Outputs out = recalculate(s, trigger);
+      const Texts out = Shown(s, trigger);
       EXPECT_NEAR(s.xs / c.xs, 1, 1e-12) << c.x1 << " " << c.x2 << " trigger " << static_cast<int>(trigger);
       EXPECT_NEAR(s.xp / c.xp, 1, 1e-12) << c.x1 << " " << c.x2 << " trigger " << static_cast<int>(trigger);
       EXPECT_EQ(TextOf(out, Input::Xs), Edit(s.xs));
@@ -65,11 +68,11 @@ TEST(SeriesParallelPage, CombinesTwoElements) {
 
 TEST(SeriesParallelPage, FullRecalculationRewritesAllFourEditsAndTypingOnlyTheDerived) {
   RcomboState s;
-  EXPECT_EQ(RewrittenInputs(recalculate(s, Trigger::Full)),
+  EXPECT_EQ(RewrittenInputs(Shown(s, Trigger::Full)),
             (std::vector<Input>{Input::X1, Input::X2, Input::Xs, Input::Xp}));
-  EXPECT_EQ(RewrittenInputs(recalculate(s, Trigger::X2)), (std::vector<Input>{Input::Xs, Input::Xp}));
-  EXPECT_EQ(RewrittenInputs(recalculate(s, Trigger::Xs)), (std::vector<Input>{Input::X1, Input::X2, Input::Xp}));
-  EXPECT_EQ(RewrittenInputs(recalculate(s, Trigger::Xp)), (std::vector<Input>{Input::X1, Input::X2, Input::Xs}));
+  EXPECT_EQ(RewrittenInputs(Shown(s, Trigger::X2)), (std::vector<Input>{Input::Xs, Input::Xp}));
+  EXPECT_EQ(RewrittenInputs(Shown(s, Trigger::Xs)), (std::vector<Input>{Input::X1, Input::X2, Input::Xp}));
+  EXPECT_EQ(RewrittenInputs(Shown(s, Trigger::Xp)), (std::vector<Input>{Input::X1, Input::X2, Input::Xs}));
 }
 
 // Typing the combination: the chosen element follows; expected values by
@@ -104,7 +107,7 @@ TEST(SeriesParallelPage, CoupledInductorsCannotFollowATypedCombination) {
   recalculate(s, Trigger::Full);
   for (Input typed : {Input::Xs, Input::Xp}) {
     const Trigger trigger = StoreTyped(s, typed, "5u");
-    const Outputs out = recalculate(s, trigger);
+    const Texts out = Shown(s, trigger);
     EXPECT_EQ(out.message, "Only possible for k=0");
     EXPECT_TRUE(out.edits.empty());
     EXPECT_EQ(s.x1, 1e-6);
@@ -124,7 +127,7 @@ TEST(SeriesParallelPage, VanishingReciprocalSumGivesTheSentinel) {
 
 TEST(SeriesParallelPage, CoupledInductorWithoutPositiveValueLeavesTheCombinationBlank) {
   RcomboState s = SeriesParallel(ElementType::Inductor, 1e-6, 1e-6, 0.5);
-  const Outputs out = recalculate(s, StoreTyped(s, Input::X1, "-1u"));
+  const Texts out = Shown(s, StoreTyped(s, Input::X1, "-1u"));
   EXPECT_EQ(s.x1, -1e-6);
   EXPECT_EQ(TextOf(out, Input::Xs), "");
   EXPECT_EQ(TextOf(out, Input::Xp), "");
@@ -133,7 +136,7 @@ TEST(SeriesParallelPage, CoupledInductorWithoutPositiveValueLeavesTheCombination
   EXPECT_EQ(out.standard->x1Upper, " " + engine::EngFormatAligned(6, 2, -1e-6));
   EXPECT_EQ(out.standard->x1Lower, " " + engine::EngFormatAligned(6, 2, -820e-9));
   // Uncoupled, the same pair has a sum of zero and a sentinel in parallel.
-  const Outputs uncoupled = recalculate(s, StoreTyped(s, Input::K, "0"));
+  const Texts uncoupled = Shown(s, StoreTyped(s, Input::K, "0"));
   EXPECT_EQ(TextOf(uncoupled, Input::Xs), Edit(0));
   EXPECT_EQ(TextOf(uncoupled, Input::Xp), Edit(1e18));
 }
@@ -156,7 +159,7 @@ TEST(SeriesParallelPage, NoFieldEverShowsNaNOrInfinity) {
               RcomboState s = SeriesParallel(type, x1, x2, k);
               s.modify = choice;
               recalculate(s, Trigger::Full);
-              const Outputs out = recalculate(s, StoreTyped(s, typed, Edit(x2)));
+              const Texts out = Shown(s, StoreTyped(s, typed, Edit(x2)));
               for (const auto& e : out.edits) EXPECT_FALSE(bad(e.text)) << e.text;
               for (const std::string& t : {out.standard->x1Lower, out.standard->x1Upper, out.standard->x2Lower,
                                            out.standard->x2Upper}) {
@@ -182,7 +185,7 @@ TEST(SeriesParallelPage, StandardValuesFollowEachElementsSeries) {
   RcomboState s = SeriesParallel(ElementType::Resistor, 500, 5000);
   SetSeries(s, 1, engine::ESeries::E24);
   SetSeries(s, 2, engine::ESeries::E48);
-  const Outputs out = recalculate(s, Trigger::X1);
+  const Texts out = Shown(s, Trigger::X1);
   ASSERT_TRUE(out.standard);
   EXPECT_EQ(out.standard->x1Lower, " 470.000");
   EXPECT_EQ(out.standard->x1Upper, " 510.000");
@@ -192,7 +195,7 @@ TEST(SeriesParallelPage, StandardValuesFollowEachElementsSeries) {
 
 TEST(SeriesParallelPage, StandardValuesOfDecadeStartsAndOfNoValue) {
   RcomboState s = SeriesParallel(ElementType::Resistor, 100, 1000);
-  Outputs out = recalculate(s, Trigger::Full);
+  Texts out = Shown(s, Trigger::Full);
   // On a decade start, as on every standard value, the value is the upper one.
   EXPECT_EQ(out.standard->x1Lower, "  82.000");
   EXPECT_EQ(out.standard->x1Upper, " 100.000");
@@ -202,9 +205,10 @@ TEST(SeriesParallelPage, StandardValuesOfDecadeStartsAndOfNoValue) {
   // Typing Rs = R2 leaves R1 = 0, which has no standard neighbours.
   s = SeriesParallel(ElementType::Resistor, 1000, 1000);
   s.modify = ModifyChoice::Element1;
-  out = recalculate(s, StoreTyped(s, Input::Xs, "1k"));
+  const Results results = recalculate(s, StoreTyped(s, Input::Xs, "1k"));
+  out = FormatResults(s, results);
   EXPECT_EQ(s.x1, 0);
-  EXPECT_FALSE(out.standard->x1);
+  EXPECT_FALSE(results.standard->x1);
   EXPECT_EQ(out.standard->x1Lower, "");
   EXPECT_EQ(out.standard->x1Upper, "");
 }
@@ -334,20 +338,20 @@ TEST(StarDeltaPage, ConvertsInTheDirectionTyped) {
   s.s1 = 1;
   s.s2 = 2;
   s.s3 = 3;
-  Outputs out = recalculate(s, Trigger::Full);
+  Texts out = Shown(s, Trigger::Full);
   EXPECT_EQ(RewrittenInputs(out),
             (std::vector<Input>{Input::S1, Input::S2, Input::S3, Input::D1, Input::D2, Input::D3}));
   EXPECT_EQ(TextOf(out, Input::D1), Edit(11));
   EXPECT_EQ(TextOf(out, Input::D2), Edit(5.5));
   EXPECT_EQ(TextOf(out, Input::D3), "   3.667" + std::string("0"));
 
-  out = recalculate(s, StoreTyped(s, Input::D3, "11"));  // delta 11, 5.5, 11: star 2.2, 4.4, 2.2
+  out = Shown(s, StoreTyped(s, Input::D3, "11"));  // delta 11, 5.5, 11: star 2.2, 4.4, 2.2
   EXPECT_EQ(RewrittenInputs(out), (std::vector<Input>{Input::S1, Input::S2, Input::S3}));
   EXPECT_NEAR(s.s1, 2.2, 1e-12);
   EXPECT_NEAR(s.s2, 4.4, 1e-12);
   EXPECT_NEAR(s.s3, 2.2, 1e-12);
 
-  out = recalculate(s, StoreTyped(s, Input::S2, "1"));
+  out = Shown(s, StoreTyped(s, Input::S2, "1"));
   EXPECT_EQ(RewrittenInputs(out), (std::vector<Input>{Input::D1, Input::D2, Input::D3}));
 }
 
@@ -363,28 +367,28 @@ TEST(NortonPage, ShowsTheTransformedElements) {
   RcomboState s;
   s.page = Page::Norton;
   StoreTyped(s, Input::Cb, "3n");
-  Outputs out = recalculate(s, Trigger::Cb);
+  Texts out = Shown(s, Trigger::Cb);
   EXPECT_TRUE(out.edits.empty());
   ASSERT_TRUE(out.norton);
   EXPECT_EQ(out.norton->c1, Edit(0.25e-9));
   EXPECT_EQ(out.norton->c2, Edit(0.75e-9));
   EXPECT_EQ(out.norton->kL, Edit(16e-6));
-  out = recalculate(s, Trigger::Full);
+  out = Shown(s, Trigger::Full);
   EXPECT_EQ(RewrittenInputs(out), (std::vector<Input>{Input::Ca, Input::Cb, Input::L}));
 }
 
 TEST(KurodaPage, DerivesThePairNotTyped) {
   RcomboState s;
   s.page = Page::Kuroda;
-  Outputs out = recalculate(s, StoreTyped(s, Input::Z1, "50"));
+  Texts out = Shown(s, StoreTyped(s, Input::Z1, "50"));
   EXPECT_EQ(RewrittenInputs(out), (std::vector<Input>{Input::ZoPrime, Input::Z1Prime}));
   EXPECT_NEAR(s.zoPrime, 100.0 / 3, 1e-12);
   EXPECT_NEAR(s.z1Prime, 200.0 / 3, 1e-12);
-  out = recalculate(s, StoreTyped(s, Input::ZoPrime, "50"));
+  out = Shown(s, StoreTyped(s, Input::ZoPrime, "50"));
   EXPECT_EQ(RewrittenInputs(out), (std::vector<Input>{Input::Zo, Input::Z1}));
   EXPECT_NEAR(s.zo, 50 + 200.0 / 3, 1e-12);
   EXPECT_NEAR(s.z1, 50 * (50 + 200.0 / 3) / (200.0 / 3), 1e-12);
-  EXPECT_EQ(recalculate(s, Trigger::Full).edits.size(), 4u);
+  EXPECT_EQ(Shown(s, Trigger::Full).edits.size(), 4u);
 }
 
 TEST(ParallelSeriesPage, SumsTheGridAndMarksInfiniteResults) {
@@ -392,7 +396,7 @@ TEST(ParallelSeriesPage, SumsTheGridAndMarksInfiniteResults) {
   s.page = Page::ParallelSeries;
   StoreGridText(s, 1, "1k");
   StoreGridText(s, 2, "2k");  // 1k, 1k, 2k: series 4k, parallel 400 Ω
-  Outputs out = recalculate(s, Trigger::Full);
+  Texts out = Shown(s, Trigger::Full);
   ASSERT_TRUE(out.parallelSeries);
   EXPECT_EQ(out.parallelSeries->rs, Edit(4000));
   EXPECT_EQ(out.parallelSeries->gs, Edit(0.25e-3));
@@ -401,7 +405,7 @@ TEST(ParallelSeriesPage, SumsTheGridAndMarksInfiniteResults) {
   EXPECT_EQ(out.parallelSeries->grid[2], engine::EngFormatAligned(7, 3, 2000));
 
   for (int row = 0; row < kGridRows; ++row) StoreGridText(s, row, "0");
-  out = recalculate(s, Trigger::Full);
+  out = Shown(s, Trigger::Full);
   EXPECT_EQ(out.parallelSeries->gs, " unendlich");
   EXPECT_EQ(out.parallelSeries->rp, " unendlich");
   EXPECT_EQ(out.parallelSeries->rs, Edit(0));
@@ -415,8 +419,9 @@ TEST(ParallelSeriesPage, HugeRowsCannotOverflowTheSum) {
   RcomboState s;
   s.page = Page::ParallelSeries;
   for (int row = 0; row < kGridRows; ++row) StoreGridText(s, row, "1e308");
-  const Outputs out = recalculate(s, Trigger::Full);
-  EXPECT_TRUE(std::isfinite(out.parallelSeries->values.seriesR));
+  const Results results = recalculate(s, Trigger::Full);
+  const Texts out = FormatResults(s, results);
+  EXPECT_TRUE(std::isfinite(results.sums->seriesR));
   EXPECT_EQ(out.parallelSeries->rs, Edit(8e15));
 }
 
@@ -428,7 +433,7 @@ TEST(FilterPage, WritesTheFourElementLines) {
   StoreTyped(s, Input::Rtp, "50");
   s.ftp = 1000 / (2 * std::numbers::pi);  // ω0 = 1000 rad/s
   StoreTyped(s, Input::Qtp, "10");
-  const Outputs out = recalculate(s, Trigger::Ftp);
+  const Texts out = Shown(s, Trigger::Ftp);
   ASSERT_TRUE(out.filter);
   using engine::EngFormat;
   // Element values by hand as in the network test.
@@ -439,14 +444,14 @@ TEST(FilterPage, WritesTheFourElementLines) {
   EXPECT_EQ(out.filter->lines[3], "Ls=" + EngFormat(2, 0.25) + "H, Cs=4.00uF, Lp=1.25mH, Cp=" +
                                       EngFormat(2, 800e-6) + "F");
   EXPECT_TRUE(out.edits.empty());
-  EXPECT_EQ(recalculate(s, Trigger::Full).edits.size(), 5u);
+  EXPECT_EQ(Shown(s, Trigger::Full).edits.size(), 5u);
 }
 
 TEST(Recalculate, OnlyTheCurrentPageChanges) {
   RcomboState s;
   s.page = Page::Norton;
   s.s1 = 1;
-  const Outputs out = recalculate(s, Trigger::Full);
+  const Texts out = Shown(s, Trigger::Full);
   EXPECT_EQ(out.page, Page::Norton);
   EXPECT_FALSE(out.standard);
   EXPECT_FALSE(out.filter);

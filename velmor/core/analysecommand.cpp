@@ -10,6 +10,7 @@
 #include "engine/twoportanalysis.h"
 #include "velmor/core/commandline.h"
 #include "velmor/core/numbertext.h"
+#include "velmor/core/tablewriter.h"
 
 namespace velmor {
 
@@ -69,32 +70,27 @@ int RunAnalyse(const AnalyseOptions& options, std::ostream& out, std::ostream& e
   const engine::SparTable& table = result.value.table;
   const double z0 = options.z0.value_or(result.value.referenceImpedance);
 
-  std::string buffer;
-  buffer.reserve(kOutputBlockBytes + 512);
-  buffer.append(AnalyseHeader());
-  buffer.push_back('\n');
-  for (const engine::SparPoint& point : table) {
-    const AnalysisRow row = AnalysePoint(point, result.value.referenceImpedance, z0);
-    if (!IsFinite(row)) {
-      out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-      err << "velmor: " << engine::PrintableText(options.file) << ", line " << point.line
-          << ": the analysis of this point is not finite (S-parameters out of reach at this reference impedance)\n";
-      return kExitError;
-    }
-    char line[kLongestLine + 1];
-    char* end = WriteShortestNumber(line, row.f);
+  out << AnalyseHeader() << '\n';
+  const double fileZ0 = result.value.referenceImpedance;
+  const RowWriter writeRow = [&](std::int64_t i, char* at) -> char* {
+    const AnalysisRow row = AnalysePoint(table[static_cast<std::size_t>(i)], fileZ0, z0);
+    if (!IsFinite(row)) return nullptr;
+    char* end = WriteShortestNumber(at, row.f);
     const engine::ScatterParts& s = row.s;
     end = WriteNumbers(end, {s.S11.re, s.S11.im, s.S21.re, s.S21.im, s.S12.re, s.S12.im, s.S22.re, s.S22.im, row.K,
                              row.Mu1, row.Mu2, row.maxGainDb});
     *end++ = '\n';
-    buffer.append(line, end);
-    if (buffer.size() >= kOutputBlockBytes) {
-      out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-      buffer.clear();
-      if (!out) return kExitError;  // the caller reports output that cannot be written
-    }
+    return end;
+  };
+  const TableWritten written =
+      WriteTableRows(static_cast<std::int64_t>(table.size()), kLongestLine + 1, writeRow, out);
+  if (written.failedRow >= 0) {
+    err << "velmor: " << engine::PrintableText(options.file) << ", line "
+        << table[static_cast<std::size_t>(written.failedRow)].line
+        << ": the analysis of this point is not finite (S-parameters out of reach at this reference impedance)\n";
+    return kExitError;
   }
-  out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+  if (!written.outputOk) return kExitError;  // the caller reports output that cannot be written
   return kExitSuccess;
 }
 

@@ -1,5 +1,6 @@
 #include "velmor/core/sweepcommand.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "circuit/ladder.h"
@@ -11,6 +12,7 @@
 #include "velmor/core/circuitinput.h"
 #include "velmor/core/commandline.h"
 #include "velmor/core/numbertext.h"
+#include "velmor/core/tablewriter.h"
 
 namespace velmor {
 
@@ -68,44 +70,36 @@ int RunSweep(const SweepOptions& options, std::ostream& out, std::ostream& err) 
   const engine::Complex zg = engine::CMake(settings.RG, 0);
 
   const circuit::PreparedLadder prepared = circuit::PrepareLadder(ladder, settings);
-  std::string buffer;
-  buffer.reserve(kOutputBlockBytes + 512);
   if (options.touchstone) {
-    buffer.append(engine::TouchstoneHeader(TouchstoneRemark(prepared.settings.Zo), prepared.settings.Zo, "\n"));
+    out << engine::TouchstoneHeader(TouchstoneRemark(prepared.settings.Zo), prepared.settings.Zo, "\n");
   } else {
-    buffer.append(SweepHeader());
-    buffer.push_back('\n');
+    out << SweepHeader() << '\n';
   }
-  for (std::int64_t i = 0; i < options.points; ++i) {
-    settings.f = SweepFrequency(options, i);
-    const circuit::LadderResult r =
-        circuit::EvaluatePrepared(prepared, settings.f, zg, circuit::LadderDetail::CascadeOnly);
+  const RowWriter writeRow = [&](std::int64_t i, char* at) -> char* {
+    const double f = SweepFrequency(options, i);
+    const circuit::LadderResult r = circuit::EvaluatePrepared(prepared, f, zg, circuit::LadderDetail::CascadeOnly);
     const SweepRow row = RowOf(r);
-    if (!IsFinite(row)) {
-      out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-      err << "velmor: " << engine::PrintableText(options.file) << ": the circuit's response at " << settings.f
-          << " Hz is not finite\n";
-      return kExitError;
-    }
+    if (!IsFinite(row)) return nullptr;
     if (options.touchstone) {
-      buffer.append(engine::TouchstoneDataLine(settings.f, r.S, "\n"));
-    } else {
-      char line[kLongestLine + 1];
-      char* end = WriteShortestNumber(line, settings.f);
-      for (const double x : row.numbers) {
-        *end++ = '\t';
-        end = WriteShortestNumber(end, x);
-      }
-      *end++ = '\n';
-      buffer.append(line, end);
+      // Nine numbers of at most 25 characters: well inside a table row's room.
+      const std::string line = engine::TouchstoneDataLine(f, r.S, "\n");
+      return std::copy_n(line.data(), std::min(line.size(), kLongestLine), at);
     }
-    if (buffer.size() >= kOutputBlockBytes) {
-      out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-      buffer.clear();
-      if (!out) return kExitError;  // the caller reports output that cannot be written
+    char* end = WriteShortestNumber(at, f);
+    for (const double x : row.numbers) {
+      *end++ = '\t';
+      end = WriteShortestNumber(end, x);
     }
+    *end++ = '\n';
+    return end;
+  };
+  const TableWritten written = WriteTableRows(options.points, kLongestLine + 1, writeRow, out);
+  if (written.failedRow >= 0) {
+    err << "velmor: " << engine::PrintableText(options.file) << ": the circuit's response at "
+        << SweepFrequency(options, written.failedRow) << " Hz is not finite\n";
+    return kExitError;
   }
-  out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+  if (!written.outputOk) return kExitError;  // the caller reports output that cannot be written
   return kExitSuccess;
 }
 
