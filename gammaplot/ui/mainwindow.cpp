@@ -37,7 +37,9 @@
 #include "gammaplot/core/ladderstrip.h"
 #include "gammaplot/ui/circuitcommands.h"
 #include "gammaplot/ui/circuitstrip.h"
+#include "gammaplot/ui/montecarlocommands.h"
 #include "gammaplot/ui/sparametercommands.h"
+#include "gammaplot/ui/sparexportcommands.h"
 #include "ui/hilfebox.h"
 #include "ui/historylist.h"
 #include "ui/launcher.h"
@@ -221,6 +223,10 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : ui::TSDIAppForm(AppInformation(), pa
   startUp();
   circuits_ = new CircuitCommands(this);
   circuits_->Start();
+  monteCarlo_ = new MonteCarloCommands(this);
+  monteCarlo_->Start();
+  sparExport_ = new SParameterExportCommands(this);
+  sparExport_->wire();
   const int stored = iniPage_ >= 2 ? 1 : 0;
   if (currentPage() == stored) pageShown(stored);  // no change signal then
   setCurrentPage(stored);
@@ -971,7 +977,7 @@ QWidget* TSDIAppForm::buildChartColumn(QWidget* parent) {
   connect(options, &QToolButton::clicked, this, [this] {
     TOptionsDlg dlg(this);
     CircuitConstants c{editor_.settings.ereff, editor_.settings.Beta, editor_.settings.VAF};
-    if (!dlg.Edit(chartOptions_, c)) return;
+    if (!dlg.Edit(chartOptions_, c, monteCarlo_->tolerances())) return;
     editor_.settings.ereff = c.ereff, editor_.settings.Beta = c.Beta, editor_.settings.VAF = c.VAF;
     recalculateLadder();
   });
@@ -1174,6 +1180,7 @@ void TSDIAppForm::closeEvent(QCloseEvent* event) {
 
 void TSDIAppForm::writeIniValues(engine::IniFile& ini) {
   if (circuits_) circuits_->PutLastCircuit(ini);
+  if (monteCarlo_) monteCarlo_->PutTolerances(ini);
 }
 
 void TSDIAppForm::keyPressEvent(QKeyEvent* event) {

@@ -34,7 +34,9 @@ namespace gammaplot {
 
 class CircuitCommands;
 class CircuitStrip;
+class MonteCarloCommands;
 class SParameterCommands;
+class SParameterExportCommands;
 
 ui::AppInfo AppInformation();
 
@@ -92,6 +94,8 @@ class TSDIAppForm : public ui::TSDIAppForm {
   ui::THistoryList* sParameterHistory() const { return sparHistory_; }
   ui::THistoryList* circuitHistory() const { return circuitHistory_; }
   SParameterCommands* sParameterCommands() const { return sparCommands_; }
+  MonteCarloCommands* monteCarloCommands() const { return monteCarlo_; }
+  SParameterExportCommands* sParameterExport() const { return sparExport_; }
   const circuit::GeneratorFile& generatorFile() const { return generatorFile_; }
   // The last message a command showed (tests read it; the box itself is modal).
   QString lastMessage() const { return lastMessage_; }
@@ -110,6 +114,11 @@ class TSDIAppForm : public ui::TSDIAppForm {
   // The S-parameter file commands work on the generator file, the current
   // block and the generator source controls.
   friend class SParameterCommands;
+  // The Monte-Carlo runs and the S-parameter export read the ladder and draw on the chart.
+  friend class MonteCarloCommands;
+  friend class SParameterExportCommands;
+  MonteCarloCommands* monteCarlo_ = nullptr;
+  SParameterExportCommands* sparExport_ = nullptr;
 
   enum Trigger { kAll = 0, kLadder = 1 };
 
