@@ -37,8 +37,11 @@ HistogramView::HistogramView(const QString& title, const QString& xTitle, QWidge
   setCursor(Qt::CrossCursor);
   readout_ = new QLabel(QStringLiteral("- , -"), this);
   readout_->setObjectName(QStringLiteral("HistogramReadout"));
-  readout_->setStyleSheet(QStringLiteral("background: white"));
-  readout_->setGeometry(kGraphWidth - 132, 2, 130, 16);
+  // Top right, clear of the centred title and of the plot.
+  QFont small = readout_->font();
+  small.setPointSize(8);
+  readout_->setFont(small);
+  readout_->setGeometry(kGraphWidth - 84, 2, 82, 14);
   readout_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Draw();
 }
@@ -93,7 +96,8 @@ void HistogramView::Draw() {
   c.GraphTitle(title_);
   c.GraphSetColour(QColor(255, 0, 0));
   c.GraphXTitle(xTitle_, false);
-  c.GraphYTitle(QStringLiteral("%"), false);
+  // The unit above the y axis: a rotated title would run into the labels.
+  c.TextOut(graph_.frame.left - 16, std::max(graph_.frame.top - 16, 0), QStringLiteral("%"));
 }
 
 void HistogramView::paintEvent(QPaintEvent*) {
@@ -111,7 +115,7 @@ void HistogramView::mouseMoveEvent(QMouseEvent* event) {
   }
   const double x = axis_.min + (axis_.max - axis_.min) * (at.x() - f.left) / (f.right - f.left);
   const double y = kPercentTop * (f.bottom - at.y()) / (f.bottom - f.top);
-  readout_->setText(QString::fromStdString(engine::FieldFormat(1, 2, x) + "dB , " + engine::FieldFormat(1, 1, y) + "%"));
+  readout_->setText(QString::fromStdString(engine::FieldFormat(1, 2, x) + " , " + engine::FieldFormat(1, 1, y)));
 }
 
 TStatisticsForm::TStatisticsForm(QWidget* parent) : QDialog(parent) {

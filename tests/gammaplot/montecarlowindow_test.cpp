@@ -4,13 +4,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 
@@ -28,6 +31,7 @@
 #include "gammaplot/ui/montecarlocommands.h"
 #include "gammaplot/ui/sparexportcommands.h"
 #include "gammaplot/ui/statisticswindow.h"
+#include "support/fieldfit.h"
 #include "support/qttempfolder.h"
 #include "support/windowdriver.h"
 #include "ui/formvu.h"
@@ -42,6 +46,13 @@ using namespace circuit;
 namespace {
 
 using test::ModalAnswer;
+
+// Under GAMMAPLOT_SCREENSHOTS the windows are saved as pictures.
+void SaveShot(QWidget& widget, const char* name) {
+  if (const char* folder = std::getenv("GAMMAPLOT_SCREENSHOTS")) {
+    widget.grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QString::fromLatin1(name)));
+  }
+}
 
 class MonteCarloWindow : public ::testing::Test {
  protected:
@@ -85,6 +96,9 @@ TEST_F(MonteCarloWindow, TolerancePageStoresItsValuesInTheIniFile) {
     set("SPhaseToleranz", "0");  // below its range: 0.001
     set("GmToleranz", "abc");    // no number: stays 5
     dlg->findChild<QCheckBox*>(QStringLiteral("GaussCheckBox"))->setChecked(false);
+    if (auto* tabs = dlg->findChild<QTabWidget*>()) tabs->setCurrentIndex(2);
+    SaveShot(*dlg, "tolerance_page.png");
+    for (const std::string& fault : fieldfit::CutFields(*dlg)) ADD_FAILURE() << fault;
     dlg->accept();
   });
   windowdriver::Click(window_, "OptionenBtn");
@@ -141,8 +155,10 @@ TEST_F(MonteCarloWindow, StatisticsWindowEqualsVelmorMcForTheSameSeed) {
     ASSERT_NE(edit, nullptr) << name;
     EXPECT_FALSE(edit->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << name;
     EXPECT_FALSE(edit->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << name;
-    EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(edit->text()) + 4) << name << " cuts its text";
   }
+  for (const std::string& fault : fieldfit::CutFields(*stats)) ADD_FAILURE() << fault;
+  const QSize size = stats->size();
+  SaveShot(*stats, "statistics.png");
 
   // The histogram's corner shows the position under the mouse.
   HistogramView* gain = stats->gainHistogram();
@@ -150,12 +166,15 @@ TEST_F(MonteCarloWindow, StatisticsWindowEqualsVelmorMcForTheSameSeed) {
   QMouseEvent move(QEvent::MouseMove, QPointF(gain->width() / 2, gain->height() / 2), QPointF(), Qt::NoButton,
                    Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(gain, &move);
-  EXPECT_TRUE(gain->readout().contains(QStringLiteral("dB , "))) << gain->readout().toStdString();
+  EXPECT_TRUE(gain->readout().contains(QStringLiteral(" , "))) << gain->readout().toStdString();
+  EXPECT_NE(gain->readout(), QStringLiteral("- , -"));
+  SaveShot(*stats, "statistics_readout.png");
 
-  // "New" draws another sample.
+  // "New" draws another sample; the window keeps its size.
   const QString before = stats->text(QStringLiteral("GTMeanAusgabe"));
   windowdriver::Click(*stats, "NewBtn");
   EXPECT_NE(stats->text(QStringLiteral("GTMeanAusgabe")), before);
+  EXPECT_EQ(stats->size(), size);
 }
 
 TEST_F(MonteCarloWindow, McxDrawsFiveDifferentCurves) {
@@ -176,6 +195,7 @@ TEST_F(MonteCarloWindow, McxDrawsFiveDifferentCurves) {
     for (std::size_t j = 0; j < i; ++j) EXPECT_NE(runs[i].gtDb, runs[j].gtDb) << i << " and " << j;
   }
   EXPECT_NE(form->image(), nominal);  // drawn over the picture
+  SaveShot(*form, "gain_mc.png");
   windowdriver::Click(*form, "MC1Btn");
   EXPECT_EQ(mc().lastGainRuns().size(), 1u);
   // The nominal curve is untouched: the next redraw shows it alone.
@@ -208,6 +228,7 @@ TEST_F(MonteCarloWindow, ChartRunsLeaveTheLadderAsItWas) {
   EXPECT_EQ(window_.editor().settings.RG, settingsBefore.RG);
   EXPECT_EQ(window_.result().GT, gtBefore);
   EXPECT_NE(window_.findChild<ui::SmithChartView*>(QStringLiteral("SmithChart"))->grab().toImage(), chartBefore);
+  SaveShot(window_, "chart_runs.png");
 }
 
 class ExportWindow : public MonteCarloWindow {
