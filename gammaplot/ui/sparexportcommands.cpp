@@ -47,6 +47,24 @@ void SParameterExportCommands::wire() {
   item("SParameterAuswerten1", &SParameterExportCommands::SaveAndAnalyse,
        QStringLiteral("Analyse the circuit's S-parameters"));
 
+  // The chart page's pop-up menu, after its editing commands.
+  if (auto* interchange = w.findChild<QAction*>(QStringLiteral("Vertauschen2"))) {
+    if (QWidget* page = interchange->parentWidget()) {
+      auto* separator = new QAction(page);
+      separator->setSeparator(true);
+      page->addAction(separator);
+      auto popup = [&](const char* name, const QString& caption, bool (SParameterExportCommands::*command)()) {
+        auto* a = new QAction(caption, page);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, [this, command] { (this->*command)(); });
+        page->addAction(a);
+      };
+      popup("SParameterSpeichern2", QStringLiteral("Save S-Parameters"), &SParameterExportCommands::Save);
+      popup("SParameterGrafik2", QStringLiteral("Graphic Output of S-Parameters"),
+            &SParameterExportCommands::SaveAndPlot);
+      popup("SParameterAuswerten2", QStringLiteral("Evaluate S-Parameters"), &SParameterExportCommands::SaveAndAnalyse);
+    }
+  }
   if (auto* button = w.findChild<ui::TSpeedListButton*>(QStringLiteral("SParameterBtn"))) {
     auto* menu = new QMenu(button);
     connect(menu->addAction(QStringLiteral("&Save")), &QAction::triggered, this, &SParameterExportCommands::Save);

@@ -266,6 +266,15 @@ TEST_F(ExportWindow, AnalyseHandsTheFileAndTheNominalRowToQuadnet) {
   EXPECT_EQ(started_.size(), 2u);
   ASSERT_FALSE(window_.sParameterHistory()->paths().isEmpty());
   EXPECT_EQ(window_.sParameterHistory()->paths().first(), path);
+
+  // The chart page's pop-up has the same three commands.
+  const QString second = files_.path() + QStringLiteral("/second.spm");
+  ChooseFile(second);
+  windowdriver::Trigger(window_, "SParameterAuswerten2");
+  ASSERT_EQ(started_.size(), 3u);
+  EXPECT_EQ(started_[2], QStringLiteral("quadnet ") + second + QStringLiteral("|199"));
+  windowdriver::Trigger(window_, "SParameterSpeichern2");
+  EXPECT_EQ(window_.sParameterHistory()->paths().first(), second);
 }
 
 TEST_F(ExportWindow, FailedWriteStartsNothingAndKeepsTheRecentList) {
