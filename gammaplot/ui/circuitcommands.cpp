@@ -18,6 +18,7 @@
 #include "gammaplot/ui/circuitsearchdlg.h"
 #include "gammaplot/ui/gainsweepwindow.h"
 #include "gammaplot/ui/mainwindow.h"
+#include "gammaplot/ui/netlistcommands.h"
 #include "gammaplot/ui/sweeplimitsdlg.h"
 #include "ui/hint.h"
 #include "ui/historylist.h"
@@ -304,7 +305,9 @@ void CircuitCommands::CircuitButton() {
     case 1: LoadCircuit(); break;
     case 2: AppendCircuitFile(); break;
     case 3: SaveCircuit(); break;
-    case 4: ui::ShowNotImplemented(window_); break;  // the simulator netlist comes later
+    case 4:
+      if (window_->netlists_) window_->netlists_->SaveNetlist();
+      break;
     default: break;
   }
 }

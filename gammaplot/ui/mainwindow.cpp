@@ -1,4 +1,5 @@
 #include "gammaplot/ui/mainwindow.h"
+#include "gammaplot/ui/netlistcommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -223,6 +224,8 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : ui::TSDIAppForm(AppInformation(), pa
   startUp();
   circuits_ = new CircuitCommands(this);
   circuits_->Start();
+  netlists_ = new NetlistCommands(this);
+  netlists_->Start();
   monteCarlo_ = new MonteCarloCommands(this);
   monteCarlo_->Start();
   sparExport_ = new SParameterExportCommands(this);
@@ -1181,6 +1184,7 @@ void TSDIAppForm::closeEvent(QCloseEvent* event) {
 void TSDIAppForm::writeIniValues(engine::IniFile& ini) {
   if (circuits_) circuits_->PutLastCircuit(ini);
   if (monteCarlo_) monteCarlo_->PutTolerances(ini);
+  if (netlists_) netlists_->PutSettings(ini);
 }
 
 void TSDIAppForm::keyPressEvent(QKeyEvent* event) {

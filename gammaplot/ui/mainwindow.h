@@ -33,6 +33,7 @@ class TSpinButton;
 namespace gammaplot {
 
 class CircuitCommands;
+class NetlistCommands;
 class CircuitStrip;
 class MonteCarloCommands;
 class SParameterCommands;
@@ -65,6 +66,7 @@ class TSDIAppForm : public ui::TSDIAppForm {
   bool OpenCircuitFileHook(const QString& path);
   // The circuit-file and frequency-sweep commands.
   CircuitCommands* circuitCommands() const { return circuits_; }
+  NetlistCommands* netlistCommands() const { return netlists_; }
 
   // Commands of page 2, public for tests and the benchmark.
   void appendBlock();
@@ -114,6 +116,8 @@ class TSDIAppForm : public ui::TSDIAppForm {
   // The S-parameter file commands work on the generator file, the current
   // block and the generator source controls.
   friend class SParameterCommands;
+  friend class NetlistCommands;
+  NetlistCommands* netlists_ = nullptr;
   // The Monte-Carlo runs and the S-parameter export read the ladder and draw on the chart.
   friend class MonteCarloCommands;
   friend class SParameterExportCommands;

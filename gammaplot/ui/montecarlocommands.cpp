@@ -10,6 +10,7 @@
 #include "gammaplot/ui/circuitcommands.h"
 #include "gammaplot/ui/gainsweepwindow.h"
 #include "gammaplot/ui/mainwindow.h"
+#include "gammaplot/ui/netlistcommands.h"
 #include "gammaplot/ui/statisticswindow.h"
 #include "ui/formvu.h"
 #include "ui/hint.h"
@@ -55,6 +56,8 @@ void MonteCarloCommands::Start() {
     ui::SetHint(button, QStringLiteral("Monte-Carlo tolerance analysis"));
     connect(button, &QToolButton::clicked, this, [this] { MonteCarloChart(tolerances_.runs); });
   }
+  // The simulator netlist carries the same tolerances.
+  if (w.netlists_) w.netlists_->setToleranceSource([this] { return tolerances_; });
   if (w.circuits_ && w.circuits_->gainWindow()) {
     connect(w.circuits_->gainWindow(), &GainSweepWindow::monteCarloRequested, this,
             &MonteCarloCommands::MonteCarloGain);

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -119,6 +120,27 @@ TEST_F(MonteCarloWindow, TolerancePageStoresItsValuesInTheIniFile) {
   EXPECT_EQ(again.monteCarloCommands()->tolerances().capacitorPercent, 2.5);
   EXPECT_EQ(again.monteCarloCommands()->tolerances().runs, 100);
   EXPECT_FALSE(again.monteCarloCommands()->tolerances().gaussian);
+}
+
+// The simulator netlist carries the tolerances of the options dialog.
+TEST_F(MonteCarloWindow, NetlistCarriesTheTolerances) {
+  ModalAnswer<TOptionsDlg> options([](TOptionsDlg* dlg) {
+    dlg->findChild<QLineEdit*>(QStringLiteral("CToleranzEingabe"))->setText(QStringLiteral("2.5"));
+    dlg->findChild<QLineEdit*>(QStringLiteral("MCLaeufeEingabe"))->setText(QStringLiteral("42"));
+    dlg->accept();
+  });
+  windowdriver::Click(window_, "OptionenBtn");
+  ASSERT_TRUE(options.answered());
+  const QString path = files_.path() + QStringLiteral("/tol.I");
+  ModalAnswer<QFileDialog> save([&](QFileDialog* d) {
+    d->selectFile(path);
+    static_cast<QDialog*>(d)->accept();
+  });
+  windowdriver::Trigger(window_, "AplacSpeichern1");
+  ASSERT_TRUE(save.answered());
+  const QByteArray bytes = windowdriver::ReadFile(path);
+  EXPECT_TRUE(bytes.contains("DEV 2.500\r\n")) << bytes.toStdString();
+  EXPECT_TRUE(bytes.contains("mctot 42")) << bytes.toStdString();
 }
 
 // The statistics window shows the same numbers as "velmor mc" with the same

@@ -11,6 +11,7 @@
 #include "velmor/core/convertcommand.h"
 #include "velmor/core/matchcommand.h"
 #include "velmor/core/mccommand.h"
+#include "velmor/core/netlistcommand.h"
 #include "velmor/core/numbertext.h"
 #include "velmor/core/options.h"
 #include "velmor/core/sweepcommand.h"
@@ -171,7 +172,7 @@ std::string HelpText() {
          "                          a remark line, the option line \"# Hz S MA R <Zo>\"\n"
          "                          and per point f in Hz with magnitude and angle\n"
          "                          (degrees) of S11, S21, S12 and S22\n"
-         + std::string(MonteCarloHelp()) + MatchHelp() + ConvertHelp() +
+         + std::string(MonteCarloHelp()) + MatchHelp() + ConvertHelp() + NetlistHelp() +
          "  help, --help, -h\n"
          "      Shows this text.\n"
          "\n"
@@ -196,6 +197,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   if (command == "match") return RunMatch(args, out, err);
   if (command == "mc") return RunMonteCarlo(args, out, err);
   if (command == "convert") return RunConvert(args, out, err);
+  if (command == "netlist") return RunNetlist(args, out, err);
   return UsageError(err, "unknown command \"" + command + "\"");
 }
 
