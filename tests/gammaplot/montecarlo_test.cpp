@@ -263,6 +263,45 @@ TEST(MonteCarloStatistics, VariedEvaluationEvaluatesTheVariedLadder) {
   EXPECT_EQ(ladder.At(1).Rx, 100.0);
 }
 
+// The statistics' runs (the cascade alone, the generator varied per run)
+// are the chart's varied evaluations: from the same seed the very same
+// numbers, for every kind of element, a block table and both distributions.
+TEST(MonteCarloStatistics, ManyRunsEqualOneVariedEvaluationAtATime) {
+  LadderElement block;
+  block.kind = ElementKind::SBlock;
+  block.series = false;
+  block.block.loaded = true;
+  for (int i = 0; i < 5; ++i) {
+    engine::SparPoint point;
+    point.f = 50e6 + i * 25e6;
+    point.s = {engine::CMakePolar(0.3 + 0.05 * i, 20 - 30 * i), engine::CMakePolar(0.05, 0.05 * i),
+               engine::CMakePolar(2.5 - 0.2 * i, 170 - 15 * i), engine::CMakePolar(0.4, -100 + 5 * i)};
+    block.block.table.pristine.push_back(point);
+  }
+  block.block.table.working = block.block.table.pristine;
+  LadderElement stub = Element(ElementKind::Line, false, 0.2, 60, 500, 100e6);
+  stub.line.open = true;
+  const Ladder ladder = MakeLadder({Element(ElementKind::Inductor, true, 22e-9, 0, 0.3),
+                                    Element(ElementKind::Capacitor, false, 4.7e-12, 0.5e-9, 0.1), stub,
+                                    Element(ElementKind::Line, true, 0.12, 35, 800, 100e6),
+                                    Element(ElementKind::IdealXformer, false, 1.4), block, RealXformer(-0.95),
+                                    Element(ElementKind::Resistor, true, 4.7, 0.2e-12, 1e-9),
+                                    Element(ElementKind::Transistor, false, 0.08, 6e9, 0.15e-12)});
+  for (const bool gaussian : {true, false}) {
+    SCOPED_TRACE(gaussian ? "Gaussian" : "uniform");
+    const SweepCircuit circuit = CircuitOf(ladder, 100e6, 50, 75);
+    const ToleranceSettings t = AllAt(10, gaussian);
+    engine::RandomSource many(17), single(17);
+    const MonteCarloSeries series = MonteCarloRuns(circuit, t, many, 200);
+    ASSERT_EQ(series.gtDb.size(), 200u);
+    for (std::size_t i = 0; i < series.gtDb.size(); ++i) {
+      const VariedLadder run = VariedEvaluation(circuit, t, single);
+      ASSERT_EQ(series.gtDb[i], 10 * std::log10(run.result.GT)) << "run " << i;
+      ASSERT_EQ(series.rlDb[i], -10 * std::log10(engine::CMag2(run.result.gammaOut))) << "run " << i;
+    }
+  }
+}
+
 TEST(Summarise, HandWorkedSeries) {
   struct Case {
     const char* what;
