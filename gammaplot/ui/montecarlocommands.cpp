@@ -1,11 +1,13 @@
 #include "gammaplot/ui/montecarlocommands.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 
 #include <chrono>
 #include <random>
 
+#include "gammaplot/core/elementinput.h"
 #include "gammaplot/core/toleranceini.h"
 #include "gammaplot/ui/circuitcommands.h"
 #include "gammaplot/ui/gainsweepwindow.h"
@@ -86,6 +88,11 @@ void MonteCarloCommands::MonteCarloChart(int runs) {
     const VariedLadder varied = VariedEvaluation(circuit, tolerances_, random_);
     if (options.actualize) w.chart_.DrawChartBackground(options, zo);
     w.chart_.DrawLadderTraces(varied.ladder, varied.result, options, w.editor_.ladder.current, zo);
+    // The element being edited, as this run varied it.
+    const int current = w.editor_.ladder.current;
+    if (current >= 1 && current <= varied.ladder.count) {
+      w.qReadout_->setText(QString::fromStdString(ElementQReadout(varied.ladder.At(current), w.editor_.settings)));
+    }
     if (w.generatorFile_.loaded) w.chart_.DrawGeneratorFilePoints(w.generatorFile_, options, zo);
   }
   w.chartView_->SetImage(w.chart_.Image());

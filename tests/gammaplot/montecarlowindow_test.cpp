@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -235,7 +236,10 @@ TEST_F(MonteCarloWindow, ChartRunsLeaveTheLadderAsItWas) {
   const LadderSettings settingsBefore = window_.editor().settings;
   const double gtBefore = window_.result().GT;
   const QImage chartBefore = window_.findChild<ui::SmithChartView*>(QStringLiteral("SmithChart"))->grab().toImage();
+  const QString qBefore = window_.findChild<QLabel*>(QStringLiteral("QLabel"))->text();
   Popup(QStringLiteral("&5 Runs"));
+  // The element read-out shows the varied element of the last run.
+  EXPECT_NE(window_.findChild<QLabel*>(QStringLiteral("QLabel"))->text(), qBefore);
   windowdriver::Click(window_, "MonteCarloBtn");  // "Number of Runs"
   Popup(QStringLiteral("&Statistics"));
   const Ladder& after = window_.editor().ladder;
