@@ -267,25 +267,29 @@ void SmithChart::DrawGeneratorFilePoints(const GeneratorFile& file, const ChartO
   if (file.useS22) draw(true, kTeal);
 }
 
+QImage SmallChartGrid(bool admittance) {
+  const ChartGeometry& chart = kSmallChart;
+  QImage grid(chart.width, chart.height, QImage::Format_RGB32);
+  grid.fill(kOutside);
+  QPainter p(&grid);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kDisk);
+  p.drawPath(UnitDisk(chart));
+  DrawImmittanceGrid(p, chart, admittance, kZGrid);
+  p.setPen(QPen(kRim, 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(UnitDisk(chart));
+  return grid;
+}
+
 SmallSmithChart::SmallSmithChart() : image_(kSmallChart.width, kSmallChart.height, QImage::Format_RGB32) {
   image_.fill(kOutside);
 }
 
 void SmallSmithChart::DrawSmallChartPoint(Complex gamma) {
   const ChartGeometry& chart = kSmallChart;
-  if (grid_.isNull()) {
-    grid_ = QImage(image_.size(), image_.format());
-    grid_.fill(kOutside);
-    QPainter p(&grid_);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kDisk);
-    p.drawPath(UnitDisk(chart));
-    DrawImmittanceGrid(p, chart, false, kZGrid);
-    p.setPen(QPen(kRim, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(UnitDisk(chart));
-  }
+  if (grid_.isNull()) grid_ = SmallChartGrid(false);
   image_ = grid_;
   if (!SmallChartMarks(gamma)) return;
   QPainter p(&image_);
@@ -314,6 +318,10 @@ void SmithChartView::paintEvent(QPaintEvent*) {
 
 void SmithChartView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
+  if (readout_) {
+    emit readoutChanged(readout_(at.x(), at.y()));
+    return;
+  }
   const std::string text =
       kind_ == Kind::Main ? ChartReadout(at.x(), at.y(), zo_) : SmallChartReadout(at.x(), at.y(), zo_);
   emit readoutChanged(QString::fromStdString(text));

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QImage>
-#include <optional>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
+#include <optional>
 
 #include "circuit/ladder.h"
 #include "circuit/smithgeometry.h"
@@ -44,6 +46,11 @@ class SmithChart {
   std::optional<BackgroundKey> backgroundKey_;
 };
 
+// The small chart's grid picture (121 × 121): the impedance grid, or the
+// admittance grid (the same mirrored left to right). Programs that draw
+// their own points on a small chart start from it.
+QImage SmallChartGrid(bool admittance = false);
+
 // The first page's chart with one impedance point.
 class SmallSmithChart {
  public:
@@ -73,6 +80,11 @@ class SmithChartView : public QWidget {
   void SetReferenceImpedance(double Zo);
   Kind ChartKind() const { return kind_; }
 
+  // A program's own read-out of the pixel under the mouse, in place of the
+  // chart kind's impedance read-out.
+  using Readout = std::function<QString(int x, int y)>;
+  void SetReadout(Readout readout) { readout_ = std::move(readout); }
+
  signals:
   void readoutChanged(const QString& text);
 
@@ -84,6 +96,7 @@ class SmithChartView : public QWidget {
   Kind kind_;
   double zo_ = 50;
   QImage image_;
+  Readout readout_;
 };
 
 }  // namespace ui

@@ -11,6 +11,15 @@
 
 namespace quadnet {
 
+std::optional<engine::Cplx> Quotient(engine::Cplx a, engine::Cplx b) {
+  if (b == engine::Cplx(0)) return std::nullopt;
+  const engine::Cplx q = a / b;
+  if (!std::isfinite(q.real()) || !std::isfinite(q.imag())) return std::nullopt;
+  return q;
+}
+
+std::optional<engine::Cplx> ImpedanceOf(double z0, engine::Cplx r) { return Quotient(z0 * (1.0 + r), 1.0 - r); }
+
 namespace {
 
 using engine::Cplx;
@@ -23,14 +32,6 @@ constexpr const char* kDash = "   -";
 constexpr double kNeperToDb = 20 / 2.30258509299404568402;  // 20·log10(e)
 
 std::string Blank(const std::string& text) { return " " + text; }
-
-// a/b, or nothing for a zero or overflowing quotient.
-std::optional<Cplx> Quotient(Cplx a, Cplx b) {
-  if (b == Cplx(0)) return std::nullopt;
-  const Cplx q = a / b;
-  if (!std::isfinite(q.real()) || !std::isfinite(q.imag())) return std::nullopt;
-  return q;
-}
 
 // A power ratio in dB with 2 decimals; zero gives "-∞", a negative ratio (no
 // power gain exists) a dash.
@@ -128,7 +129,6 @@ ElementTexts FormatElement(const State& st, ParamSet set, int e) {
 
 // ---- reflection coefficients and impedances ----
 
-std::optional<Cplx> ImpedanceOf(double z0, Cplx r) { return Quotient(z0 * (1.0 + r), 1.0 - r); }
 
 std::string ImpedanceHint(double z0, Cplx r) {
   const std::optional<Cplx> z = ImpedanceOf(z0, r);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/matrix2.h"
 #include "quadnet/core/editing.h"
 #include "quadnet/core/state.h"
 
@@ -20,6 +21,12 @@ inline constexpr const char* kInfinite = "infinite";
 
 // 1/x, or nothing when x is zero or the reciprocal is not a finite double.
 std::optional<double> Reciprocal(double x);
+
+// a/b, or nothing for a zero or overflowing quotient.
+std::optional<engine::Cplx> Quotient(engine::Cplx a, engine::Cplx b);
+
+// Z0·(1 + r)/(1 − r), or nothing where it is infinite.
+std::optional<engine::Cplx> ImpedanceOf(double z0, engine::Cplx r);
 
 struct ElementTexts {
   std::string label1, label2;  // "|S11| =" and "phi11 =", or "ReS11=" and "ImS11="

@@ -27,6 +27,7 @@
 #include "quadnet/core/matching.h"
 #include "quadnet/core/recalculate.h"
 #include "quadnet/ui/feedbackdlg.h"
+#include "quadnet/ui/widgettext.h"
 #include "ui/historylist.h"
 #include "ui/launcher.h"
 #include "ui/searchdlg.h"
@@ -38,12 +39,10 @@ namespace quadnet {
 
 namespace {
 
-const char* const kDisabledHint = " (not available in this version)";
 const QString kOutputStyle = QStringLiteral("QLineEdit { background: rgb(192, 192, 192); }");
 const QString kFilter = QStringLiteral("S-Parameter Files (*.spm *.s2p);;All Files (*)");
 constexpr int kFileStatusLength = 41;
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 QString Name(int input) { return QString::fromStdString(InputName(input)); }
 
 QLabel* Bold(QWidget* parent, const QString& objectName, const QString& text) {
@@ -74,15 +73,6 @@ int RowOf(QWidget* page, QWidget* w) {
   int row = 0, column = 0, rows = 0, columns = 0;
   g->getItemPosition(g->indexOf(w), &row, &column, &rows, &columns);
   return row;
-}
-
-int TextWidth(const QWidget* w, const QString& sample) { return w->fontMetrics().horizontalAdvance(sample) + 14; }
-
-// The widest of the captions a label shows in either display form.
-void ReserveWidth(QLabel* label, const QStringList& texts) {
-  int width = 0;
-  for (const QString& t : texts) width = std::max(width, label->fontMetrics().horizontalAdvance(t));
-  label->setMinimumWidth(width + 2);
 }
 
 QString SetElementName(ParamSet set, int e) {
@@ -317,12 +307,13 @@ QWidget* TSDIAppForm::buildControls(QWidget* parent) {
   column->addLayout(tableRow);
   auto* editButton = new QPushButton(QStringLiteral("Edit"), box);
   editButton->setObjectName(QStringLiteral("EditBtn"));
-  setHint(editButton, QStringLiteral("Manipulate S-parameters") + QString::fromLatin1(kDisabledHint));
+  setHint(editButton, QStringLiteral("Manipulate S-parameters"));
+  connect(editButton, &QPushButton::clicked, this, &TSDIAppForm::manipulate);
   auto* tableButton = new QPushButton(QStringLiteral("Table"), box);
   tableButton->setObjectName(QStringLiteral("TabelleBtn"));
-  setHint(tableButton, QStringLiteral("Show parameters as a table") + QString::fromLatin1(kDisabledHint));
+  setHint(tableButton, QStringLiteral("Show parameters as a table"));
+  connect(tableButton, &QPushButton::clicked, this, &TSDIAppForm::showTable);
   for (QPushButton* b : {editButton, tableButton}) {
-    b->setEnabled(false);
     b->setAutoDefault(false);
     tableRow->addWidget(b);
   }
@@ -545,69 +536,6 @@ void TSDIAppForm::buildSetPage(ParamSet set, const QString& caption) {
   g->addWidget(buildSetBox(page, set, title), row, 0, 1, 6, Qt::AlignLeft | Qt::AlignTop);
 }
 
-void TSDIAppForm::buildSmithChartPage() {
-  QWidget* page = addPage(QStringLiteral("Smith Chart"));
-  QGridLayout* g = grid(page);
-  auto* chart = new QFrame(page);
-  chart->setObjectName(QStringLiteral("SmithChart"));
-  chart->setFrameShape(QFrame::StyledPanel);
-  chart->setMinimumSize(180, 180);
-  chart->setEnabled(false);
-  setHint(chart, QStringLiteral("Smith chart of the two-port") + QString::fromLatin1(kDisabledHint));
-  const struct {
-    const char* name;
-    const char* caption;
-    const char* hint;
-  } options[] = {{"StabilitaetBtn", "Stability Circles", "Input and output stability circles"},
-                 {"OptimumBtn", "rGopt and rLopt", "Terminations for simultaneous conjugate match"},
-                 {"GewinnBtn1", "Gain Circles 1", "Input gain circle"},
-                 {"GewinnBtn2", "Gain Circles 2", "Load gain circle"}};
-  int row = 0;
-  for (const auto& o : options) {
-    auto* b = new QRadioButton(QString::fromLatin1(o.caption), page);
-    b->setObjectName(QString::fromLatin1(o.name));
-    b->setEnabled(false);
-    setHint(b, QString::fromLatin1(o.hint) + QString::fromLatin1(kDisabledHint));
-    g->addWidget(b, row++, 1);
-  }
-  gpChartLabel_ = new QLabel(page);
-  gpChartLabel_->setObjectName(QStringLiteral("GpChartLabel"));
-  gpChartLabel_->setEnabled(false);
-  ReserveWidth(gpChartLabel_, {QStringLiteral("For Gp=8888888888888.88 (equal to -888.88dB)")});
-  g->addWidget(gpChartLabel_, row++, 1);
-  const struct {
-    const char* name;
-    const char* caption;
-    const char* hint;
-  } spins[] = {{"SpinButtonGpChart", "Gain", "Increasing and decreasing gain"},
-               {"SpinButtonPunkt", "Point", "Move point"}};
-  for (const auto& sp : spins) {
-    auto* line = new QHBoxLayout;
-    auto* spin = new ui::TSpinButton(page);
-    spin->setObjectName(QString::fromLatin1(sp.name));
-    spin->setEnabled(false);
-    const QString hint = QString::fromLatin1(sp.hint) + QString::fromLatin1(kDisabledHint);
-    for (QWidget* w : {static_cast<QWidget*>(spin), static_cast<QWidget*>(spin->upButton()),
-                       static_cast<QWidget*>(spin->downButton())}) {
-      setHint(w, hint);
-    }
-    auto* caption = new QLabel(QString::fromLatin1(sp.caption), page);
-    caption->setEnabled(false);
-    line->setSpacing(6);
-    line->addWidget(spin);
-    line->addWidget(caption);
-    line->addStretch();
-    g->addLayout(line, row++, 1);
-  }
-  auto* noise = new QPushButton(QStringLiteral("Noise Circles"), page);
-  noise->setObjectName(QStringLiteral("RauschBtn"));
-  noise->setAutoDefault(false);
-  noise->setEnabled(false);
-  setHint(noise, QStringLiteral("Noise circles with the noise calculations") + QString::fromLatin1(kDisabledHint));
-  g->addWidget(noise, row++, 1, Qt::AlignLeft);
-  g->addWidget(chart, 0, 0, row, 1);
-}
-
 void TSDIAppForm::buildMenus() {
   // File: saving one point, before printing.
   QMenu* file = fileMenu();
@@ -629,9 +557,8 @@ void TSDIAppForm::buildMenus() {
        &TSDIAppForm::editFile);
   item("SParameterAusgabe1", "S-Parameter &Output", QStringLiteral("Show the S-parameter file with spview"),
        &TSDIAppForm::showFileOutput);
-  QAction* convert = item("SParameterKonvertieren1", "&Convert S-Parameter File",
-                          QStringLiteral("Convert an S-parameter file") + QString::fromLatin1(kDisabledHint), nullptr);
-  convert->setEnabled(false);
+  item("SParameterKonvertieren1", "&Convert S-Parameter File", QStringLiteral("Convert an S-parameter file"),
+       &TSDIAppForm::convertFile);
   item("SParameterLaden1", "&Load S-Parameter File", QStringLiteral("Load one frequency point of an S-parameter file"),
        &TSDIAppForm::loadFile);
   auto* recent = new QMenu(QStringLiteral("List of last S-parameter files"), edit);
@@ -685,8 +612,8 @@ void TSDIAppForm::buildSpeedButtons() {
   auto* convert = new QToolButton(panel);
   convert->setObjectName(QStringLiteral("KonvertierenBtn"));
   convert->setText(QStringLiteral("S-Y"));
-  convert->setEnabled(false);
-  setHint(convert, QStringLiteral("Convert S-parameter file") + QString::fromLatin1(kDisabledHint));
+  setHint(convert, QStringLiteral("Convert S-parameter file"));
+  connect(convert, &QToolButton::clicked, this, &TSDIAppForm::convertFile);
   auto* feedback = new QToolButton(panel);
   feedback->setObjectName(QStringLiteral("GegenkopplungSpeedBtn"));
   feedback->setText(QStringLiteral("FB"));
@@ -913,6 +840,7 @@ void TSDIAppForm::recalculate(Trigger trigger) {
   showInputs(typed);
   showReadouts(t);
   showFlags();
+  showChart();
 }
 
 void TSDIAppForm::showSets(const Texts& t, int skippedSet) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 #include <QStringList>
 
 #include <array>
@@ -17,6 +18,7 @@
 #include "quadnet/core/inputs.h"
 #include "quadnet/core/readouts.h"
 #include "quadnet/core/settings.h"
+#include "quadnet/core/smithpage.h"
 #include "quadnet/core/state.h"
 #include "ui/inputform.h"
 
@@ -28,6 +30,7 @@ class QPushButton;
 class QRadioButton;
 
 namespace ui {
+class SmithChartView;
 class THistoryList;
 class TSpinButton;
 class TfnEingabeDlg;
@@ -89,6 +92,13 @@ class TSDIAppForm : public ui::InputForm<State, Trigger> {
   void defineFeedback();
   void matchBoth();
   void matchLoad();
+  void showTable();        // the table dialog for the active file
+  void manipulate();       // the manipulation dialog on the current S
+  void convertFile();      // an open dialog, then the conversion dialog
+
+  // The Smith chart page: what it draws and the picture drawn.
+  const ChartSettings& chartSettings() const { return chart_; }
+  const QImage& chartImage() const { return chartImage_; }
 
  protected:
   void beforeTyped(const Row& row) override;
@@ -136,6 +146,8 @@ class TSDIAppForm : public ui::InputForm<State, Trigger> {
   void showInputs(int skippedInput);
   void showReadouts(const Texts& t);
   void showFlags();
+  void showChart();
+  void chooseChartOption(ChartOption option);
 
   WindowSettings settings_;
   std::optional<engine::SparFormat> format_;  // unset: as the file's option line says
@@ -164,6 +176,13 @@ class TSDIAppForm : public ui::InputForm<State, Trigger> {
   QLabel* zlApproximationLabel_ = nullptr;
   QLabel* uVerdictLabel_ = nullptr;
   QLabel* gpChartLabel_ = nullptr;
+  ChartSettings chart_;
+  QImage chartImage_;
+  ui::SmithChartView* chartView_ = nullptr;
+  std::array<QRadioButton*, kChartOptions> chartOptions_{};
+  QCheckBox* stabilityBox_ = nullptr;
+  std::array<QLabel*, 3> scaleLabels_{};
+  std::array<QWidget*, 4> gainControls_{};  // the two spin pairs and their captions
   ui::THistoryList* history_ = nullptr;
   TGKDlg* feedbackDlg_ = nullptr;
 };

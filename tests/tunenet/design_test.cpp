@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <string>
 
 #include "tunenet/chain_reference.h"
@@ -298,6 +299,56 @@ TEST(MatchDesignInputs, ClampToTheirRanges) {
   d.Q = 1;
   ClampInputs(d);
   EXPECT_EQ(d.Q, 1.9);
+}
+
+// A NaN that reached the state (a file, a caller) is taken as the lower
+// limit and never reaches a design.
+TEST(MatchDesignInputs, ANaNBecomesTheLowerLimit) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  MatchDesign d;
+  for (double* x : {&d.R1, &d.R2, &d.Q, &d.fo, &d.QL, &d.QC, &d.k, &d.er, &d.v, &d.Ub, &d.Usat, &d.P, &d.effL,
+                    &d.effC, &d.effRs, &d.kombL1, &d.kombL2, &d.kombC, &d.bpL, &d.ripple}) {
+    *x = nan;
+  }
+  ClampInputs(d);
+  EXPECT_EQ(d.R1, kResistanceRange.lo);
+  EXPECT_EQ(d.Q, kQTypedRange.lo);
+  EXPECT_EQ(d.fo, kFrequencyRange.lo);
+  EXPECT_EQ(d.QL, kElementQRange.lo);
+  EXPECT_EQ(d.v, kPadVRange.lo);
+  EXPECT_EQ(d.Usat, 0);
+  EXPECT_EQ(d.ripple, kRippleRange.lo);
+  for (int t = 1; t <= kTopologyCount; ++t) {
+    MatchDesign work = d;
+    work.topology = static_cast<MatchTopology>(t);
+    const DesignResult r = DesignTopology(work);
+    for (const ResultValue& v : r.values) EXPECT_FALSE(std::isnan(v.value)) << Info(work.topology).page << " " << v.name;
+    EXPECT_FALSE(std::isnan(r.v)) << Info(work.topology).page;
+  }
+}
+
+// Below √(Rmax/Rmin − 1) no T section exists: the design says so instead of
+// ending far from the match.
+TEST(DesignTopology, ATSectionBelowItsLowestQIsRefusedWithTheLimit) {
+  for (const auto& [R1, R2] : {std::pair{50.0, 200.0}, std::pair{200.0, 50.0}}) {
+    const double qMin = std::sqrt(3.0);
+    MatchDesign d = Design(MatchTopology::TSection, R1, R2, 1.7);
+    const DesignResult refused = DesignTopology(d);
+    EXPECT_EQ(refused.message, "Q-factor too small! Choose Q>=1.74 for these resistances!");
+    EXPECT_EQ(refused.message, TSectionQMessage(qMin));
+    d.Q = 1.74;  // the Q the message names is taken
+    d.qByPhase = true;
+    const DesignResult r = DesignTopology(d);
+    ASSERT_TRUE(r.ok()) << r.message;
+    EXPECT_NEAR(r.v, std::sqrt(R2 / R1), 0.01 * std::sqrt(R2 / R1));
+    // The 0.25 dB target cannot hold the T there: its elements fade to
+    // nothing and leave R1 wired to R2, which is no design either.
+    d.qByPhase = false;
+    d.Q = 1.9;
+    EXPECT_EQ(DesignTopology(d).message, kNegativeValues);
+    d.Q = 3;
+    EXPECT_TRUE(DesignTopology(d).ok());
+  }
 }
 
 TEST(Refinement, SaturatingExponential) {

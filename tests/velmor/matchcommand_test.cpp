@@ -151,6 +151,9 @@ TEST(MatchCommand, RefusedDesignsAndBadUsage) {
        "velmor: It must be R2>R1! Switch resistances by clicking the button!\n"},
       {with({"--topology", "4", "--r1", "75", "--r2", "75", "--f", "10M", "--q", "5"}),
        "velmor: R2 must be different from R1! Otherwise no additional matching needed.\n"},
+      // Below √(R2/R1 − 1) a T section cannot be built.
+      {with({"--topology", "4", "--r1", "50", "--r2", "200", "--f", "10M", "--q", "1.5"}),
+       "velmor: Q-factor too small! Choose Q>=1.74 for these resistances!\n"},
       {with({"--r1", "50", "--r2", "200", "--f", "1M", "--q", "5"}), "needs --topology"},
       {with({"--topology", "18", "--r1", "50", "--r2", "200", "--f", "1M", "--q", "5"}), "--topology"},
       {with({"--topology", "1", "--r2", "200", "--f", "1M", "--q", "5"}), "needs --r1"},

@@ -24,6 +24,7 @@ DesignResult Refuse(const char* message) { return DesignResult{message, {}}; }
 DesignResult Trl(MatchDesign& d) {
   DesignResult r;
   const double K = std::sqrt(d.R1 * d.R2);
+  d.ZL = K;
   const double q = std::max(d.R1, d.R2) / K - 1;
   r.values = {Value("ZL", K, Unit::Ohm), Value("l", kSpeedOfLight * 0.25 / (d.fo * std::sqrt(d.er)), Unit::Metre),
               Value("l/λ", 0.25, Unit::None), Value("Q", q, Unit::None)};

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/numeric.h"
+#include "engine/range.h"
 
 namespace tunenet {
 
@@ -30,8 +31,6 @@ constexpr std::array<TopologyInfo, kTopologyCount> kTopologies{{
     {"Band-Pass", "Band-Pass ", false, false, false},
 }};
 
-double Clamp(double x, Range r) { return std::clamp(x, r.lo, r.hi); }
-
 }  // namespace
 
 const TopologyInfo& Info(MatchTopology t) {
@@ -49,6 +48,7 @@ double TargetV(const MatchDesign& d) {
 }
 
 void ClampInputs(MatchDesign& d) {
+  using engine::Clamp;
   d.R1 = Clamp(d.R1, kResistanceRange);
   d.R2 = Clamp(d.R2, kResistanceRange);
   d.Q = Clamp(d.Q, d.topology == MatchTopology::ClassE ? kQClassERange : kQTypedRange);
@@ -58,7 +58,7 @@ void ClampInputs(MatchDesign& d) {
   d.k = Clamp(d.k, kCouplingRange);
   d.er = Clamp(d.er, kErRange);
   d.v = Clamp(d.v, kPadVRange);
-  d.Usat = std::clamp(d.Usat, 0.0, std::max(0.0, 0.9 * d.Ub));
+  d.Usat = Clamp(d.Usat, {0.0, std::max(0.0, 0.9 * d.Ub)});
   d.Ub = Clamp(d.Ub, {1.1 * d.Usat + 0.01, 1e6});
   d.P = Clamp(d.P, kPowerRange);
   d.effL = Clamp(d.effL, kEffLRange);

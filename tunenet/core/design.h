@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/range.h"
+
 namespace tunenet {
 
 // Page index + 1.
@@ -58,6 +60,7 @@ struct MatchDesign {
 
   // Passive L: R1´ series, R2´ shunt; π pad: R1´ and R2´ shunt, R3´ series (Ω).
   double padR1 = 0, padR2 = 0, padR3 = 0;
+  double ZL = 0;  // line page: the line impedance √(R1·R2), Ω
   std::vector<double> bpResonators;  // band-pass C1 … CN, F
   std::vector<double> bpCouplings;   // C0,1, C1,2, …, CN,N+1, F
 
@@ -77,10 +80,9 @@ struct MatchDesign {
   double ripple = 0.1;  // dB
 };
 
-// Limits of the inputs (typed values and spin steps are clamped to these).
-struct Range {
-  double lo, hi;
-};
+// Limits of the inputs (typed values, spin steps and ini values are clamped
+// to these with engine::Clamp, which also turns a NaN into the lower limit).
+using engine::Range;
 inline constexpr Range kResistanceRange{0.001, 1e6};
 inline constexpr Range kQTypedRange{0.2, 500};
 inline constexpr Range kQClassERange{1.9, 500};

@@ -71,6 +71,16 @@ DesignResult OptimisedValues(const MatchDesign& d) {
   return result;
 }
 
+// A T section whose three elements were all refined down to nothing at fo
+// (series reactances and the shunt susceptance a thousandth of the
+// terminations): R1 is wired to R2. The 0.25 dB target ends there just
+// above the lowest Q of the T.
+bool Vanished(const MatchDesign& d) {
+  if (d.topology != MatchTopology::TSection) return false;
+  const double w = Omega(d), small = 1e-3;
+  return w * d.L1 < small * d.R1 && w * d.L2 < small * d.R2 && w * d.C1 * std::min(d.R1, d.R2) < small;
+}
+
 // The common end: transfer at fo against the ideal match, and Qeff.
 void ShowTransfer(const MatchDesign& d, DesignResult& r) {
   r.transferShown = true;
@@ -110,6 +120,7 @@ DesignResult DesignTopology(MatchDesign& d) {
       result.message = SetStartValues(work);
       if (!result.ok()) return result;
       RefineElements(work);
+      if (Vanished(work)) return DesignResult{kNegativeValues, {}};
       result = OptimisedValues(work);
       break;
     default:

@@ -12,8 +12,6 @@ namespace {
 using engine::SpinRule;
 using Row = engine::InputRow<MatchDesign, Trigger>;
 
-constexpr engine::Range R(Range r) { return {r.lo, r.hi}; }
-
 // Element values of the transformer page typed by hand.
 constexpr engine::Range kElementRange{1e-18, 1e6};
 
@@ -21,50 +19,50 @@ constexpr engine::Range kElementRange{1e-18, 1e6};
 // supply and saturation voltages, whose ranges follow each other. The
 // class-E page has its own edits of Ub, Usat and P.
 constexpr Row kRows[] = {
-    {.name = "R1", .field = &MatchDesign::R1, .range = R(kResistanceRange), .spin = SpinRule::Sweep,
+    {.name = "R1", .field = &MatchDesign::R1, .range = kResistanceRange, .spin = SpinRule::Sweep,
      .trigger = Trigger::Design},
-    {.name = "R2", .field = &MatchDesign::R2, .range = R(kResistanceRange), .spin = SpinRule::Sweep,
+    {.name = "R2", .field = &MatchDesign::R2, .range = kResistanceRange, .spin = SpinRule::Sweep,
      .trigger = Trigger::Design},
-    {.name = "fo", .field = &MatchDesign::fo, .range = R(kFrequencyRange), .spin = SpinRule::Sweep,
+    {.name = "fo", .field = &MatchDesign::fo, .range = kFrequencyRange, .spin = SpinRule::Sweep,
      .trigger = Trigger::Design},
     {.name = "Q", .spin = SpinRule::Sweep, .trigger = Trigger::Design},
-    {.name = "QL", .field = &MatchDesign::QL, .range = R(kElementQRange), .spin = SpinRule::Sweep,
+    {.name = "QL", .field = &MatchDesign::QL, .range = kElementQRange, .spin = SpinRule::Sweep,
      .trigger = Trigger::Design},
-    {.name = "QC", .field = &MatchDesign::QC, .range = R(kElementQRange), .spin = SpinRule::Sweep,
+    {.name = "QC", .field = &MatchDesign::QC, .range = kElementQRange, .spin = SpinRule::Sweep,
      .trigger = Trigger::Design},
-    {.name = "k", .field = &MatchDesign::k, .range = R(kCouplingRange), .spin = SpinRule::Sweep,
+    {.name = "k", .field = &MatchDesign::k, .range = kCouplingRange, .spin = SpinRule::Sweep,
      .trigger = Trigger::Design},
     {.name = "L1T", .field = &MatchDesign::L1, .range = kElementRange, .trigger = Trigger::Elements},
     {.name = "L2T", .field = &MatchDesign::L2, .range = kElementRange, .trigger = Trigger::Elements},
     {.name = "C1T", .field = &MatchDesign::C1, .range = kElementRange, .trigger = Trigger::Elements},
     {.name = "C2T", .field = &MatchDesign::C2, .range = kElementRange, .trigger = Trigger::Elements},
-    {.name = "er", .field = &MatchDesign::er, .range = R(kErRange), .spin = SpinRule::Sweep,
+    {.name = "er", .field = &MatchDesign::er, .range = kErRange, .spin = SpinRule::Sweep,
      .trigger = Trigger::Design},
-    {.name = "v", .field = &MatchDesign::v, .range = R(kPadVRange), .spin = SpinRule::Sweep,
+    {.name = "v", .field = &MatchDesign::v, .range = kPadVRange, .spin = SpinRule::Sweep,
      .trigger = Trigger::Design},
     {.name = "Ub", .spin = SpinRule::Sweep, .trigger = Trigger::Design},
     {.name = "Usat", .spin = SpinRule::Sweep, .trigger = Trigger::Design},
-    {.name = "P", .field = &MatchDesign::P, .range = R(kPowerRange), .spin = SpinRule::Sweep,
+    {.name = "P", .field = &MatchDesign::P, .range = kPowerRange, .spin = SpinRule::Sweep,
      .trigger = Trigger::Design},
     {.name = "UbE", .spin = SpinRule::Sweep, .trigger = Trigger::Design},
     {.name = "UsatE", .spin = SpinRule::Sweep, .trigger = Trigger::Design},
-    {.name = "PE", .field = &MatchDesign::P, .range = R(kPowerRange), .spin = SpinRule::Sweep,
+    {.name = "PE", .field = &MatchDesign::P, .range = kPowerRange, .spin = SpinRule::Sweep,
      .trigger = Trigger::Design},
-    {.name = "L", .field = &MatchDesign::effL, .range = R(kEffLRange), .spin = SpinRule::Sweep,
+    {.name = "L", .field = &MatchDesign::effL, .range = kEffLRange, .spin = SpinRule::Sweep,
      .trigger = Trigger::Design},
-    {.name = "C", .field = &MatchDesign::effC, .range = R(kEffCRange), .spin = SpinRule::Sweep,
+    {.name = "C", .field = &MatchDesign::effC, .range = kEffCRange, .spin = SpinRule::Sweep,
      .trigger = Trigger::Design},
-    {.name = "Rs", .field = &MatchDesign::effRs, .range = R(kEffRsRange), .spin = SpinRule::Sweep,
+    {.name = "Rs", .field = &MatchDesign::effRs, .range = kEffRsRange, .spin = SpinRule::Sweep,
      .trigger = Trigger::Design},
-    {.name = "L1K", .field = &MatchDesign::kombL1, .range = R(kKombLRange), .spin = SpinRule::Sweep,
+    {.name = "L1K", .field = &MatchDesign::kombL1, .range = kKombLRange, .spin = SpinRule::Sweep,
      .trigger = Trigger::Design},
-    {.name = "L2K", .field = &MatchDesign::kombL2, .range = R(kKombLRange), .spin = SpinRule::Sweep,
+    {.name = "L2K", .field = &MatchDesign::kombL2, .range = kKombLRange, .spin = SpinRule::Sweep,
      .trigger = Trigger::Design},
-    {.name = "CK", .field = &MatchDesign::kombC, .range = R(kKombCRange), .spin = SpinRule::Sweep,
+    {.name = "CK", .field = &MatchDesign::kombC, .range = kKombCRange, .spin = SpinRule::Sweep,
      .trigger = Trigger::Design},
-    {.name = "LBP", .field = &MatchDesign::bpL, .range = R(kBandPassLRange), .spin = SpinRule::Sweep,
+    {.name = "LBP", .field = &MatchDesign::bpL, .range = kBandPassLRange, .spin = SpinRule::Sweep,
      .trigger = Trigger::Design},
-    {.name = "Ripple", .field = &MatchDesign::ripple, .range = R(kRippleRange), .spin = SpinRule::Sweep,
+    {.name = "Ripple", .field = &MatchDesign::ripple, .range = kRippleRange, .spin = SpinRule::Sweep,
      .trigger = Trigger::Design},
 };
 
@@ -73,8 +71,8 @@ bool IsSupply(const Row& row) { return row.name == "Ub" || row.name == "UbE"; }
 // The ranges of the rows without a field, for the state as it is.
 engine::Range CustomRange(const MatchDesign& d, const Row& row, bool spun) {
   if (row.name == "Q") {
-    if (spun) return R(kQSpinRange);
-    return R(d.topology == MatchTopology::ClassE ? kQClassERange : kQTypedRange);
+    if (spun) return kQSpinRange;
+    return d.topology == MatchTopology::ClassE ? kQClassERange : kQTypedRange;
   }
   if (IsSupply(row)) return {1.1 * d.Usat + 0.01, 1e6};
   return {0, std::max(0.0, 0.9 * d.Ub)};  // Usat

@@ -70,7 +70,9 @@ Cplx Ladder(Cplx s, const MatchDesign& d, Terminations t) {
 // The quarter-wave line as a two-port referred to its own impedance, then
 // as the π of its admittance matrix between the terminations.
 Cplx Trl(const MatchDesign& d, double f, Terminations t) {
-  const double ZL = std::sqrt(d.R1 * d.R2);
+  // The designed impedance (which the tolerance analysis scatters), or
+  // √(R1·R2) before the line page has designed one.
+  const double ZL = d.ZL > 0 ? d.ZL : std::sqrt(d.R1 * d.R2);
   const double theta = (engine::kPi / 2) * f / d.fo;
   const double a = 1 - 1 / Qeff(d);
   const Cplx s21 = std::polar(a, -theta);  // a delay: the phase falls with frequency

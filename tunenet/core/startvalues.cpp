@@ -1,8 +1,21 @@
 #include "tunenet/core/startvalues.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/valuetext.h"
+
 namespace tunenet {
+
+double TSectionMinimumQ(double R1, double R2) {
+  return std::sqrt(std::max(R1, R2) / std::min(R1, R2) - 1);
+}
+
+std::string TSectionQMessage(double qMin) {
+  // Rounded up, so that the Q the message names is one that is taken.
+  return "Q-factor too small! Choose Q>=" + engine::FixedFormat(2, std::ceil(qMin * 100) / 100) +
+         " for these resistances!";
+}
 
 std::string SetStartValues(MatchDesign& d) {
   const double w = Omega(d), Q = d.Q, R1 = d.R1, R2 = d.R2;
@@ -40,6 +53,11 @@ std::string SetStartValues(MatchDesign& d) {
       return {};
     case MatchTopology::TSection: {
       if (R1 == R2) return kNeedDifferentR;
+      // Each half of the T is an L section; the one at the larger resistance
+      // cannot have a Q below √(Rmax/Rmin − 1), and the refinement would
+      // otherwise end at a network far from the match without a word.
+      const double qMin = TSectionMinimumQ(R1, R2);
+      if (Q < qMin) return TSectionQMessage(qMin);
       const double root = std::sqrt(R1) + std::sqrt(R2);
       d.C1 = 1 / (w * root * root);
       d.L1 = Q * R1 / w;

@@ -13,4 +13,9 @@ namespace tunenet {
 // Topologies that are not optimised return an empty message and change nothing.
 std::string SetStartValues(MatchDesign& d);
 
+// The lowest loaded Q a T section reaches between R1 and R2, √(Rmax/Rmin − 1),
+// and the message that refuses a lower one.
+double TSectionMinimumQ(double R1, double R2);
+std::string TSectionQMessage(double qMin);
+
 }  // namespace tunenet

@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,14 +21,21 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "circuit/circuitfile.h"
+#include "tunenet/core/circuitexport.h"
 #include "tunenet/core/readouts.h"
+#include "tunenet/core/settings.h"
+#include "tunenet/core/standardvalue.h"
+#include "tunenet/ui/hintsdialog.h"
 #include "tunenet/ui/pictures.h"
+#include "tunenet/ui/responsewindows.h"
+#include "tunenet/ui/tolerancedialog.h"
+#include "ui/formvu.h"
+#include "ui/hilfebox.h"
 
 namespace tunenet {
 
 namespace {
-
-const char* const kDisabledHint = " (not available in this version)";
 
 // Room for the widest read-out: "-888.88mOhms", "Usat>Ub", a bandwidth in GHz.
 int ReadoutWidth(const QWidget* w) { return w->fontMetrics().horizontalAdvance(QStringLiteral(" -888.88mOhms")) + 14; }
@@ -62,6 +72,7 @@ int FieldCount(MatchTopology t) {
   for (const auto& [r1, r2] : {std::pair{20.0, 50.0}, std::pair{50.0, 20.0}}) {
     MatchDesign d = StartValues();
     d.topology = t;
+    d.Q = 5;  // above the T section's lowest Q for these resistances
     d.R1 = r1;
     d.R2 = r2;
     const DesignResult r = DesignTopology(d);
@@ -168,16 +179,35 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : InputForm(AppInformation(), kInputs,
   for (int t = 1; t <= kTopologyCount; ++t) buildPage(static_cast<MatchTopology>(t));
   buildOptionsMenu();
   bindSweepFactor(&sweep_, 1.025);
-  for (const Row& row : kInputs.rows) showInput(row.name);
+  responses_ = new ResponseWindows(
+      this,
+      [this]() -> std::optional<MatchDesign> {
+        if (!designValid_ || !Info(state_.topology).hasResponse) return std::nullopt;
+        return state_;
+      },
+      &tolerances_);
+  toleranceDialog_ = new TToldlg(this, &tolerances_);
+  hints_ = new TInfoDlg(this);
+  styleHelpBox();
+  // The ini file's values before the fields are filled, so each field shows
+  // (and its input handling keeps) the value read.
+  readIni();
+  showAllInputs();
   refreshing_ = false;
   // Seventeen tabs in one row would set the window's width.
   if (auto* tabs = findChild<QTabBar*>(QStringLiteral("TabSet1"))) {
     tabs->setUsesScrollButtons(true);
     tabs->setSizePolicy(QSizePolicy::Ignored, tabs->sizePolicy().verticalPolicy());
   }
+  const int first = static_cast<int>(state_.topology) - 1;
+  setCurrentPage(first);
+  // The page below designs once; the frame's own start-up design would say a
+  // refusal twice.
+  refreshing_ = true;
   startUp();
+  refreshing_ = false;
   connect(this, &ui::TSDIAppForm::pageChanged, this, &TSDIAppForm::pageShown);
-  pageShown(0);
+  pageShown(first);
 }
 
 void TSDIAppForm::buildFace() {
@@ -236,16 +266,16 @@ void TSDIAppForm::buildFace() {
   lossDb_ = out("Loss", "Loss", "compared to optimum match");
   qeff_ = out("Qeff", "Q", "Total effective element Q-factor");
   auto* more = new QHBoxLayout;
-  auto* phase = new QPushButton(QStringLiteral("Phi(f)"), outputBox);
-  phase->setObjectName(QStringLiteral("PhiBtn"));
-  phase->setEnabled(false);
-  setHint(phase, QStringLiteral("Graphic output of phase shift") + QString::fromLatin1(kDisabledHint));
-  auto* exportButton = new QPushButton(QStringLiteral("Export"), outputBox);
-  exportButton->setObjectName(QStringLiteral("ExportBtn"));
-  exportButton->setEnabled(false);
-  setHint(exportButton, QStringLiteral("Export circuit to GAMMAPLOT/gammaplot") + QString::fromLatin1(kDisabledHint));
-  more->addWidget(phase);
-  more->addWidget(exportButton);
+  phaseButton_ = new QPushButton(QStringLiteral("Phi(f)"), outputBox);
+  phaseButton_->setObjectName(QStringLiteral("PhiBtn"));
+  setHint(phaseButton_, QStringLiteral("Graphic output of phase shift"));
+  connect(phaseButton_, &QPushButton::clicked, this, [this] { responses_->showPhase(); });
+  exportButton_ = new QPushButton(QStringLiteral("Export"), outputBox);
+  exportButton_->setObjectName(QStringLiteral("ExportBtn"));
+  setHint(exportButton_, QStringLiteral("Export circuit to GAMMAPLOT/gammaplot"));
+  connect(exportButton_, &QPushButton::clicked, this, &TSDIAppForm::exportDialog);
+  more->addWidget(phaseButton_);
+  more->addWidget(exportButton_);
   outputColumn->addLayout(more);
   row->addWidget(outputBox);
 
@@ -259,8 +289,9 @@ void TSDIAppForm::buildFace() {
     auto* radio = new QRadioButton(QString::fromLatin1(series[i]), seriesBox);
     radio->setObjectName(QStringLiteral("E%1Radio").arg(i + 1));
     radio->setChecked(i == 1);  // E12
-    radio->setEnabled(false);
-    setHint(radio, QStringLiteral("Standard values for double-clicked read-outs") + QString::fromLatin1(kDisabledHint));
+    setHint(radio, QStringLiteral("Standard values for double-clicked read-outs"));
+    connect(radio, &QRadioButton::clicked, this, [this, i] { setSeries(static_cast<engine::ESeries>(i + 1)); });
+    seriesRadios_[static_cast<std::size_t>(i)] = radio;
     group->addButton(radio);
     seriesColumn->addWidget(radio);
   }
@@ -291,9 +322,14 @@ void TSDIAppForm::buildSpeedButtons() {
     auto* button = new QToolButton(panel);
     button->setObjectName(QString::fromLatin1(b.name));
     button->setText(QString::fromLatin1(b.text));
-    button->setEnabled(false);
-    setHint(button, QString::fromLatin1(b.hint) + QString::fromLatin1(kDisabledHint));
+    setHint(button, QString::fromLatin1(b.hint));
     row->insertWidget(at++, button);
+    const QString name = button->objectName();
+    if (name == QStringLiteral("VfSpeedBtn")) connect(button, &QToolButton::clicked, this, [this] { responses_->showTransfer(); });
+    if (name == QStringLiteral("TolSpeedBtn")) connect(button, &QToolButton::clicked, this, &TSDIAppForm::showToleranceDialog);
+    if (name == QStringLiteral("IniSpeichernBtn")) connect(button, &QToolButton::clicked, this, &TSDIAppForm::saveSettingsDialog);
+    if (name == QStringLiteral("IniLadenBtn")) connect(button, &QToolButton::clicked, this, &TSDIAppForm::loadSettingsDialog);
+    if (name == QStringLiteral("InfoSpeedBtn")) connect(button, &QToolButton::clicked, this, &TSDIAppForm::showHints);
   }
 }
 
@@ -318,6 +354,7 @@ void TSDIAppForm::buildPage(MatchTopology t) {
   for (int i = 0; i < fields; ++i) {
     QLineEdit* e = addOutput(w, {QStringLiteral("P%1W%2").arg(n).arg(i + 1), QStringLiteral("-"), {}, {}});
     e->setFixedWidth(ReadoutWidth(e));
+    e->installEventFilter(this);  // double-click: a standard value
     p.values.push_back(e);
     p.valueCaptions.push_back(w->findChild<QLabel*>(QStringLiteral("P%1W%2Label").arg(n).arg(i + 1)));
   }
@@ -487,7 +524,8 @@ void TSDIAppForm::buildOptionsMenu() {
     action->setObjectName(QStringLiteral("EReihe%1").arg(i + 1));
     action->setCheckable(true);
     action->setChecked(i == 1);
-    action->setEnabled(false);
+    connect(action, &QAction::triggered, this, [this, i] { setSeries(static_cast<engine::ESeries>(i + 1)); });
+    seriesItems_[static_cast<std::size_t>(i)] = action;
     menu->insertAction(sweepFactorAction(), action);
   }
   menu->insertSeparator(sweepFactorAction());
@@ -496,6 +534,8 @@ void TSDIAppForm::buildOptionsMenu() {
 void TSDIAppForm::pageShown(int index) {
   state_.topology = static_cast<MatchTopology>(index + 1);
   for (int i = 0; i < kTopologyCount; ++i) pageItems_[static_cast<std::size_t>(i)]->setChecked(i == index);
+  // Nothing is exported from a page whose network gammaplot cannot hold.
+  exportButton_->setEnabled(CanExport(state_.topology));
   Page& p = page(state_.topology);
   if (p.dualBox) {
     const QSignalBlocker quiet(p.dualBox);
@@ -557,20 +597,26 @@ void TSDIAppForm::recalculate(Trigger trigger) {
   if (state_.Q != q) showInput("Q");
   if (!result.ok()) {
     // The previous read-outs stay.
+    designValid_ = false;
+    enableGraphs();
     showMessage(QString::fromStdString(result.message));
     return;
   }
+  designValid_ = true;
+  enableGraphs();
   lastMessage_.clear();
   const ReadoutTexts texts = FormatReadouts(state_, result);
   const MatchTopology t = state_.topology;
   Page& p = page(t);
   std::size_t slot = 0;
   std::size_t resultIndex = 0;
+  p.shown.clear();
   for (const ValueText& v : texts.values) {
-    const std::string& name = result.values[resultIndex++].name;
-    if (InLines(t, name) || slot >= p.values.size()) continue;
+    const ResultValue& value = result.values[resultIndex++];
+    if (InLines(t, value.name) || slot >= p.values.size()) continue;
     p.valueCaptions[slot]->setText(Utf8(v.name));
     showText(p.values[slot], v.text);
+    p.shown.push_back(value);
     ++slot;
   }
   for (; slot < p.values.size(); ++slot) showText(p.values[slot], std::string());
@@ -590,6 +636,195 @@ void TSDIAppForm::recalculate(Trigger trigger) {
   showText(gainDb_, texts.gainDb);
   showText(lossDb_, texts.lossDb);
   showText(qeff_, texts.qeff);
+}
+
+}  // namespace tunenet
+
+namespace tunenet {
+
+void TSDIAppForm::showAllInputs() {
+  for (const Row& row : kInputs.rows) showInput(row.name);
+  if (resonators_) {
+    const QSignalBlocker quiet(resonators_);
+    resonators_->setValue(state_.bpN);
+    setHint(resonators_, QStringLiteral("z.Z. N=%1").arg(state_.bpN));
+  }
+}
+
+void TSDIAppForm::enableGraphs() {
+  // A refused design leaves the element slots of another page: no curves of them.
+  const bool on = Info(state_.topology).hasResponse && designValid_;
+  if (auto* vf = speedButton(QStringLiteral("VfSpeedBtn"))) vf->setEnabled(on);
+  phaseButton_->setEnabled(on);
+}
+
+void TSDIAppForm::setSeries(engine::ESeries series) {
+  series_ = series;
+  const auto index = static_cast<std::size_t>(series) - 1;
+  for (std::size_t i = 0; i < seriesItems_.size(); ++i) seriesItems_[i]->setChecked(i == index);
+  seriesRadios_[index]->setChecked(true);
+}
+
+bool TSDIAppForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonDblClick) {
+    if (auto* field = qobject_cast<QLineEdit*>(watched)) {
+      roundReadout(field);
+      return true;
+    }
+  }
+  return InputForm::eventFilter(watched, event);
+}
+
+void TSDIAppForm::roundReadout(QLineEdit* field) {
+  const MatchTopology t = state_.topology;
+  const Page& p = page(t);
+  for (std::size_t i = 0; i < p.values.size() && i < p.shown.size(); ++i) {
+    if (p.values[i] != field) continue;
+    ResultValue v = p.shown[i];
+    const bool resistorPage = t == MatchTopology::PassiveL || t == MatchTopology::PassivePad;
+    Rounding rounding = Rounding::Down;
+    if (v.unit == Unit::Ohm && resistorPage) {
+      rounding = Rounding::Nearest;
+    } else if (v.unit != Unit::Henry && v.unit != Unit::Farad) {
+      return;  // a line, a voltage, a level: no component to buy
+    }
+    // A text in place of a value, or no positive value: nothing to round.
+    if (!v.text.empty() || !(v.value > 0)) return;
+    // Only the text: the design and its responses keep the exact value.
+    v.value = StandardValue(v.value, series_, rounding);
+    showText(field, ValueFieldText(v));
+    return;
+  }
+}
+
+void TSDIAppForm::showToleranceDialog() {
+  toleranceDialog_->refresh();
+  toleranceDialog_->exec();
+}
+
+void TSDIAppForm::showHints() {
+  if (hints_->isVisible()) return;
+  hints_->show();
+}
+
+void TSDIAppForm::styleHelpBox() {
+  for (QLabel* label : helpBox()->findChildren<QLabel*>()) {
+    const QString text = label->text();
+    if (text.endsWith(QStringLiteral(" :"))) {
+      QFont bold = label->font();
+      bold.setBold(true);
+      label->setFont(bold);
+    } else if (text.startsWith(QStringLiteral("Further information"))) {
+      QPalette palette = label->palette();
+      palette.setColor(QPalette::WindowText, Qt::red);
+      label->setPalette(palette);
+    }
+  }
+}
+
+void TSDIAppForm::readIniValues(const engine::IniFile& ini) {
+  WindowSettings s{state_, sweep_};
+  const std::vector<std::string> repaired = ReadSettings(ini, s);
+  state_ = s.design;
+  sweep_ = s.sweep;
+  applySettings(repaired, iniPath());
+}
+
+void TSDIAppForm::writeIniValues(engine::IniFile& ini) { WriteSettings(ini, {state_, sweep_}); }
+
+void TSDIAppForm::applySettings(const std::vector<std::string>& repaired, const QString& file) {
+  settingsNote_.clear();
+  if (repaired.empty()) return;
+  settingsNote_ = QString::fromStdString(RepairNote(file.toStdString(), repaired));
+  QMessageBox::warning(this, info().title, settingsNote_);
+}
+
+bool TSDIAppForm::saveSettings(const QString& path) {
+  const std::string file = path.toStdString();
+  // Other sections and keys of an existing file stay; one that cannot be
+  // read is not replaced.
+  engine::Read<engine::IniFile> ini = engine::LoadIniFile(file);
+  if (!ini.ok()) {
+    showMessage(QString::fromStdString(ini.status.message));
+    return false;
+  }
+  WriteSettings(ini.value, {state_, sweep_});
+  const engine::Status saved = engine::SaveIniFile(ini.value, file);
+  if (!saved.ok) {
+    showMessage(QString::fromStdString(saved.message));
+    return false;
+  }
+  return true;
+}
+
+bool TSDIAppForm::loadSettings(const QString& path) {
+  const engine::Read<engine::IniFile> ini = engine::LoadIniFile(path.toStdString());
+  if (!ini.ok() || ini.status.noFile) {
+    showMessage(ini.status.noFile ? QStringLiteral("There is no file %1.").arg(path)
+                                  : QString::fromStdString(ini.status.message));
+    return false;
+  }
+  WindowSettings s{state_, sweep_};
+  const std::vector<std::string> repaired = ReadSettings(ini.value, s);
+  state_ = s.design;
+  sweep_ = s.sweep;
+  refreshing_ = true;
+  showAllInputs();
+  refreshing_ = false;
+  applySettings(repaired, path);
+  const int index = static_cast<int>(state_.topology) - 1;
+  if (currentPage() == index) {
+    pageShown(index);
+  } else {
+    setCurrentPage(index);  // the page change designs
+  }
+  return true;
+}
+
+void TSDIAppForm::saveSettingsDialog() {
+  QFileDialog dialog(this, QStringLiteral("Save Ini File"), QStringLiteral("TNP.INI"), QStringLiteral("INI File (*.ini)"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("INI"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  saveSettings(dialog.selectedFiles().first());
+}
+
+void TSDIAppForm::loadSettingsDialog() {
+  QFileDialog dialog(this, QStringLiteral("Load Ini File"), QStringLiteral("TNP.INI"), QStringLiteral("INI Files (*.ini)"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(QStringLiteral("INI"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  loadSettings(dialog.selectedFiles().first());
+}
+
+bool TSDIAppForm::exportCircuit(const QString& path) {
+  if (!designValid_) {
+    // The element slots hold no design of this page.
+    showMessage(QStringLiteral("No circuit to export: ") + (lastMessage_.isEmpty() ? QStringLiteral("no design") : lastMessage_));
+    return false;
+  }
+  const engine::Read<circuit::Circuit> exported = ExportedCircuit(state_);
+  if (!exported.ok()) {
+    showMessage(QString::fromStdString(exported.status.message));
+    return false;
+  }
+  const engine::Status written =
+      circuit::WriteCircuit(path.toStdString(), exported.value.ladder, exported.value.settings);
+  if (!written.ok) {
+    showMessage(QString::fromStdString(written.message));
+    return false;
+  }
+  return true;
+}
+
+void TSDIAppForm::exportDialog() {
+  QFileDialog dialog(this, QStringLiteral("Save Circuit"), QStringLiteral("*.gpc"),
+                     QStringLiteral("Circuit Files (*.gpc);;All Files (*)"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("gpc"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  exportCircuit(dialog.selectedFiles().first());
 }
 
 }  // namespace tunenet

@@ -8,7 +8,10 @@
 #include <array>
 #include <vector>
 
+#include "engine/eseries.h"
 #include "tunenet/core/design.h"
+#include "tunenet/core/designtopology.h"
+#include "tunenet/core/frequencyresponse.h"
 #include "tunenet/core/inputs.h"
 #include "ui/inputform.h"
 
@@ -17,9 +20,16 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
+class QRadioButton;
 class QScrollBar;
+class QToolButton;
 
 namespace tunenet {
+
+class ResponseWindows;
+class TInfoDlg;
+class TToldlg;
 
 ui::AppInfo AppInformation();
 
@@ -35,8 +45,31 @@ class TSDIAppForm : public ui::InputForm<MatchDesign, Trigger> {
   // The message of the last refused design, empty after a design that went through.
   const QString& lastMessage() const { return lastMessage_; }
 
+  // Settings files ("Save INI file", "Load INI file") without their dialogs;
+  // false after a failure, which was shown.
+  bool saveSettings(const QString& path);
+  bool loadSettings(const QString& path);
+  // The note about values mended on reading the last settings, empty when
+  // none was.
+  const QString& settingsNote() const { return settingsNote_; }
+  // "Export" without its dialog: the design as a circuit file for gammaplot.
+  bool exportCircuit(const QString& path);
+
+  // The series of the double-click rounding, "E6" … "E96" as 1 … 5.
+  void setSeries(engine::ESeries series);
+  engine::ESeries series() const { return series_; }
+  const MatchTolerances& tolerances() const { return tolerances_; }
+  ResponseWindows* responseWindows() const { return responses_; }
+  TToldlg* toleranceDialog() const { return toleranceDialog_; }
+  TInfoDlg* hintsDialog() const { return hints_; }
+  void showToleranceDialog();
+  void showHints();
+
  protected:
   void afterChange(const Row& row) override;
+  void readIniValues(const engine::IniFile& ini) override;
+  void writeIniValues(engine::IniFile& ini) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Page {
@@ -46,6 +79,7 @@ class TSDIAppForm : public ui::InputForm<MatchDesign, Trigger> {
     std::vector<QLabel*> valueCaptions;
     std::vector<QLineEdit*> values;
     std::vector<QLabel*> lines;
+    std::vector<ResultValue> shown;  // the values behind the fields, in field order
   };
 
   void buildFace();
@@ -57,6 +91,14 @@ class TSDIAppForm : public ui::InputForm<MatchDesign, Trigger> {
   void setDual(bool dual);
   void showInput(std::string_view name);
   void showMessage(const QString& text);
+  void showAllInputs();
+  void enableGraphs();
+  void applySettings(const std::vector<std::string>& repaired, const QString& file);
+  void roundReadout(QLineEdit* field);
+  void saveSettingsDialog();
+  void loadSettingsDialog();
+  void exportDialog();
+  void styleHelpBox();
   Page& page(MatchTopology t) { return pages_[static_cast<std::size_t>(t) - 1]; }
 
   std::array<Page, kTopologyCount> pages_{};
@@ -69,6 +111,17 @@ class TSDIAppForm : public ui::InputForm<MatchDesign, Trigger> {
   QCheckBox* qByPhase_ = nullptr;
   QScrollBar* resonators_ = nullptr;
   QListWidget* bandPassList_ = nullptr;
+  QPushButton* phaseButton_ = nullptr;
+  QPushButton* exportButton_ = nullptr;
+  std::array<QRadioButton*, 5> seriesRadios_{};
+  std::array<QAction*, 5> seriesItems_{};
+  engine::ESeries series_ = engine::ESeries::E12;
+  MatchTolerances tolerances_;
+  ResponseWindows* responses_ = nullptr;
+  TToldlg* toleranceDialog_ = nullptr;
+  TInfoDlg* hints_ = nullptr;
+  bool designValid_ = false;  // the last design of the page went through
+  QString settingsNote_;
   double sweep_ = 1.025;
   bool refreshing_ = false;
   QString lastMessage_;

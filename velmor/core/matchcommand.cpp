@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/range.h"
 #include "engine/textfile.h"
 #include "tunenet/core/design.h"
 #include "tunenet/core/designtopology.h"
@@ -22,7 +23,7 @@ using tunenet::MatchTopology;
 struct NumberOption {
   const char* name;
   double MatchDesign::*field;
-  tunenet::Range range;
+  engine::Range range;
   const char* what;  // for the message: "a resistance from 0.001 to 1e6 ohms"
 };
 

@@ -8,6 +8,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTableWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -28,7 +33,12 @@
 
 #include "engine/twoport_reference.h"
 #include "engine/valuetext.h"
+#include "quadnet/ui/conversiondlg.h"
 #include "quadnet/ui/feedbackdlg.h"
+#include "quadnet/ui/manipulationdlg.h"
+#include "quadnet/ui/tabledlg.h"
+#include "ui/questiondlg.h"
+#include "ui/smithchart.h"
 #include "support/fieldfit.h"
 #include "support/windowdriver.h"
 #include "ui/historylist.h"
@@ -77,6 +87,10 @@ class Answerer {
       } else if (auto* dialog = qobject_cast<quadnet::TGKDlg*>(modal)) {
         if (feedback) feedback(*dialog);
         dialog->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+      } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        // Any other dialog: `other` answers it; one left open is closed.
+        if (other) other(*dialog);
+        if (dialog->isVisible()) dialog->reject();
       }
     });
     timer_.start();
@@ -84,6 +98,7 @@ class Answerer {
   QStringList messages;
   std::function<void(QWidget&)> reading;
   std::function<void(QWidget&)> feedback;
+  std::function<void(QDialog&)> other;
 
  private:
   QString button_;
@@ -368,6 +383,307 @@ TEST(QuadnetWindow, EveryFieldShowsItsWholeTextForExtremeInputs) {
   EXPECT_EQ(w.size(), size);
 }
 
+// ---- the table, manipulation and conversion dialogs --------------------------
+
+// The fixture's three points (GHz, magnitude and angle, 50 Ω) in the order 11, 12, 21, 22.
+const M kFixturePoints[] = {
+    {Polar(0.60, -120), Polar(0.040, 40), Polar(8.00, 100), Polar(0.50, -40)},
+    {Polar(0.55, -150), Polar(0.060, 45), Polar(4.50, 80), Polar(0.40, -55)},
+    {Polar(0.52, -170), Polar(0.075, 48), Polar(3.10, 65), Polar(0.38, -70)},
+};
+
+// A button of an open dialog clicked as a person would.
+void Press(QWidget& d, const char* name) {
+  auto* b = d.findChild<QAbstractButton*>(QString::fromLatin1(name));
+  ASSERT_NE(b, nullptr) << name;
+  QTest::mouseClick(b, Qt::LeftButton, {}, qobject_cast<QPushButton*>(b) ? QPoint() : QPoint(4, b->height() / 2));
+}
+
+void LoadFixture(Window& w, Answerer& answer) {
+  w.setFileChooser([](const QString&, const QString&, bool) { return kFixture; });
+  Trigger(w, "SParameterLaden1");
+  ASSERT_EQ(answer.messages.size(), 0);
+}
+
+TEST(QuadnetWindow, TableListsEveryPointOfTheFileInTheChosenSet) {
+  Window w;
+  {
+    Answerer answer;
+    Click(w, "TabelleBtn");
+    ASSERT_EQ(answer.messages.size(), 1);
+    EXPECT_EQ(answer.messages.first(), QStringLiteral("Please define S-parameter file!"));
+  }
+  Type(w, "AEingabe", "2");  // the table shows the points as the window shows them
+  Answerer answer;
+  LoadFixture(w, answer);
+  std::vector<QStringList> rows;
+  QString title, cartesianTitle;
+  C cartesianY11;
+  answer.other = [&](QDialog& d) {
+    auto* tabs = d.findChild<QTabBar*>(QStringLiteral("TabSet1"));
+    auto* grid = d.findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+    ASSERT_TRUE(tabs && grid);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());  // "(Y)"
+    title = grid->horizontalHeaderItem(1)->text();
+    for (int r = 0; r < grid->rowCount(); ++r) {
+      QStringList cells;
+      for (int c = 0; c < grid->columnCount(); ++c) cells << grid->item(r, c)->text().trimmed();
+      rows.push_back(cells);
+    }
+    // The options menu switches the grid to real and imaginary parts.
+    d.findChild<QAction*>(QStringLiteral("Kartesisch1"))->trigger();
+    cartesianTitle = grid->horizontalHeaderItem(1)->text();
+    cartesianY11 = C(engine::EngParse(grid->item(0, 1)->text().trimmed().toStdString()),
+                     engine::EngParse(grid->item(0, 2)->text().trimmed().toStdString()));
+    Press(d, "OKBtn");
+  };
+  Click(w, "TabelleBtn");
+  EXPECT_EQ(title, QStringLiteral("|Y11|/S"));
+  EXPECT_EQ(cartesianTitle, QStringLiteral("Re(Y11)/S"));
+  const C y11 = 2.0 * engine::reference::YFromS(kFixturePoints[0], 50)[0];
+  EXPECT_NEAR(std::abs(cartesianY11 - y11), 0, 5e-3 * std::abs(y11));
+  ASSERT_EQ(rows.size(), 3u);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i][0], QStringLiteral("%1.00G").arg(i + 1));
+    // Twice the device's Y, in the columns' order 11, 21, 12, 22.
+    const M y = engine::reference::Scale(engine::reference::YFromS(kFixturePoints[i], 50), 2.0);
+    const C expected[] = {y[0], y[2], y[1], y[3]};
+    for (int e = 0; e < 4; ++e) {
+      const C shown = Polar(engine::EngParse(rows[i][1 + 2 * e].toStdString()), rows[i][2 + 2 * e].toDouble());
+      EXPECT_NEAR(std::abs(shown - expected[e]), 0, 5e-3 * std::abs(expected[e])) << "point " << i << " element " << e;
+    }
+  }
+}
+
+TEST(QuadnetWindow, ManipulationMakesSReciprocalAndSymmetrical) {
+  Window w;
+  Answerer answer;
+  bool cleared = false;
+  answer.other = [&](QDialog& d) {
+    Press(d, "ReziprokMittelCheck");
+    Press(d, "ReziprokCheck");  // one of a pair: the average is cleared
+    cleared = !d.findChild<QCheckBox*>(QStringLiteral("ReziprokMittelCheck"))->isChecked();
+    Press(d, "SymmetrischMittelCheck");
+    Press(d, "AbbruchBtn");
+  };
+  Click(w, "EditBtn");
+  EXPECT_TRUE(cleared);
+  ExpectShown(ShownMatrix(w, "S"), DefaultS(), "S after Abort");
+  answer.other = [](QDialog& d) {
+    Press(d, "ReziprokCheck");
+    Press(d, "SymmetrischMittelCheck");
+    Press(d, "OKBtn");
+  };
+  Click(w, "EditBtn");
+  // S12 := S21 = 10∠170°; S11 = S22 = (0.1∠−10° + 0.8∠−10°)/2 = 0.45∠−10°.
+  ExpectShown(ShownMatrix(w, "S"), {Polar(0.45, -10), Polar(10, 170), Polar(10, 170), Polar(0.45, -10)}, "S", 6e-4);
+  // The device follows: Y of the new S.
+  ExpectShown(ShownMatrix(w, "Y"),
+              engine::reference::YFromS({Polar(0.45, -10), Polar(10, 170), Polar(10, 170), Polar(0.45, -10)}, 50), "Y");
+}
+
+// The conversion of the fixture (copied to `input`) into `button`'s file;
+// `overwrite` answers the question, and the questions asked are kept.
+struct Conversion {
+  QStringList questions;
+  QStringList messages;
+  bool sEnabled = true;
+};
+Conversion Convert(Window& w, const QString& input, const char* button, bool overwrite = true) {
+  Conversion result;
+  w.setFileChooser([input](const QString&, const QString&, bool) { return input; });
+  Answerer answer;
+  answer.other = [&](QDialog& d) {
+    if (auto* question = qobject_cast<ui::TQuestionDlg*>(&d)) {
+      result.questions << question->findChild<QLabel*>(QStringLiteral("QuestionText"))->text();
+      Press(d, overwrite ? "Button1" : "Button2");
+      return;
+    }
+    result.sEnabled = d.findChild<QRadioButton*>(QStringLiteral("SBtn"))->isEnabled();
+    Press(d, button);
+    Press(d, "OKBtn");
+  };
+  Trigger(w, "SParameterKonvertieren1");
+  result.messages = answer.messages;
+  return result;
+}
+
+TEST(QuadnetWindow, ConversionWritesBesideTheInputAFileThatReadsBack) {
+  QTemporaryDir dir;
+  // A folder with a dot in its name keeps the output beside the input.
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("v1.2")));
+  const QString input = dir.filePath(QStringLiteral("v1.2/amp.s2p"));
+  ASSERT_TRUE(QFile::copy(kFixture, input));
+  Window w;
+  {
+    Answerer reading;  // the reading dialog of the load, for the file's format
+    LoadFixture(w, reading);
+  }
+  const Conversion c = Convert(w, input, "YBtn");
+  EXPECT_TRUE(c.messages.isEmpty()) << c.messages.join(QStringLiteral("; ")).toStdString();
+  EXPECT_TRUE(c.questions.isEmpty());
+  EXPECT_FALSE(c.sEnabled);  // S only with feedback
+  const QString output = dir.filePath(QStringLiteral("v1.2/amp.y"));
+  const QStringList lines = QString::fromLatin1(ReadFile(output)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 4) << lines.join(QStringLiteral("|")).toStdString();
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("! Konvertiert aus "))) << lines[0].toStdString();
+  for (int i = 0; i < 3; ++i) {
+    const QStringList n = lines[i + 1].simplified().split(QLatin1Char(' '));
+    ASSERT_EQ(n.size(), 9) << lines[i + 1].toStdString();
+    EXPECT_DOUBLE_EQ(n[0].toDouble(), (i + 1) * 1e9);
+    const M y = engine::reference::YFromS(kFixturePoints[i], 50);
+    const C expected[] = {y[0], y[2], y[1], y[3]};
+    for (int e = 0; e < 4; ++e) {
+      const C read = Polar(n[1 + 2 * e].toDouble(), n[2 + 2 * e].toDouble());
+      EXPECT_NEAR(std::abs(read - expected[e]), 0, 2e-3 * std::abs(expected[e])) << "point " << i << " element " << e;
+    }
+  }
+  // Again: the existing file is replaced only after a yes.
+  QFile marker(output);
+  ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+  marker.write("kept\n");
+  marker.close();
+  Conversion again = Convert(w, input, "YBtn", false);
+  ASSERT_EQ(again.questions.size(), 1);
+  EXPECT_TRUE(again.questions.first().contains(output)) << again.questions.first().toStdString();
+  EXPECT_EQ(ReadFile(output), QByteArray("kept\n"));
+  again = Convert(w, input, "YBtn", true);
+  ASSERT_EQ(again.questions.size(), 1);
+  EXPECT_TRUE(ReadFile(output).startsWith("! Konvertiert aus "));
+  // The SPICE subcircuit goes to amp.ckt in the same folder.
+  Convert(w, input, "CKTBtn");
+  EXPECT_TRUE(ReadFile(dir.filePath(QStringLiteral("v1.2/amp.ckt"))).contains(".SUBCKT"));
+}
+
+TEST(QuadnetWindow, ConversionRefusesToWriteOverItsInput) {
+  QTemporaryDir dir;
+  const QString input = dir.filePath(QStringLiteral("point.s"));
+  ASSERT_TRUE(QFile::copy(kFixture, input));
+  const QByteArray before = ReadFile(input);
+  Window w;
+  Tick(w, "GegenkopplungCheck");  // S is offered with feedback on
+  const Conversion c = Convert(w, input, "SBtn");
+  EXPECT_TRUE(c.sEnabled);
+  EXPECT_TRUE(c.questions.isEmpty());
+  ASSERT_EQ(c.messages.size(), 1);
+  EXPECT_TRUE(c.messages.first().contains(QStringLiteral("would replace its input"))) << c.messages.first().toStdString();
+  EXPECT_EQ(ReadFile(input), before);
+}
+
+// ---- the Smith chart page ----------------------------------------------------
+
+// A device that is only potentially stable: both stability circles cut the chart.
+const M kUnstable = {Polar(0.95, -30), Polar(0.02, 70), Polar(4.5, 150), Polar(0.85, -15)};
+
+void TypeS(Window& w, const M& s) {
+  const char* stems[] = {"S11", "S12", "S21", "S22"};
+  for (int i = 0; i < 4; ++i) {
+    const std::string a = std::string(stems[i]) + "aEingabe", b = std::string(stems[i]) + "bEingabe";
+    Type(w, a.c_str(), QByteArray::number(std::abs(s[i]), 'g', 12).constData());
+    Type(w, b.c_str(), QByteArray::number(std::arg(s[i]) * 180 / 3.14159265358979323846, 'g', 12).constData());
+  }
+}
+
+// The chart's mapping: 60 pixels per unit, Γ = 0 at (61, 61), up is +j.
+QPoint PixelOf(C r) {
+  return {static_cast<int>(std::lround(61 + 60 * r.real())), static_cast<int>(std::lround(61 - 60 * r.imag()))};
+}
+
+// Red pixels of the chart outside the box of the S22 marker and its label.
+std::vector<QPoint> RedPixels(const QImage& image, C s22) {
+  const QPoint marker = PixelOf(s22);
+  std::vector<QPoint> red;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != qRgb(255, 0, 0)) continue;
+      if (x >= marker.x() - 20 && x <= marker.x() + 3 && y >= marker.y() - 10 && y <= marker.y() + 3) continue;
+      red.push_back({x, y});
+    }
+  }
+  return red;
+}
+
+TEST(QuadnetWindow, ChartDrawsTheOutputStabilityCircleWhereTheTextbookPutsIt) {
+  Window w;
+  TypeS(w, kUnstable);
+  w.setCurrentPage(static_cast<int>(quadnet::Page::SmithChart));
+  auto* box = w.findChild<QCheckBox*>(QStringLiteral("StabilitaetBtn"));
+  ASSERT_TRUE(box->isEnabled());  // not unconditionally stable
+  EXPECT_FALSE(w.findChild<QRadioButton*>(QStringLiteral("OptimumBtn"))->isEnabled());
+  EXPECT_TRUE(RedPixels(w.chartImage(), kUnstable[3]).empty());
+  // Output stability circle (Gonzalez, Microwave Transistor Amplifiers, 2nd
+  // ed., eq. 3.3.7).
+  const M& s = kUnstable;
+  const C delta = s[0] * s[3] - s[1] * s[2];
+  const double den = std::norm(s[3]) - std::norm(delta);
+  const C centre = std::conj(s[3] - delta * std::conj(s[0])) / den;
+  const double radius = std::abs(s[1] * s[2] / den);
+  const auto offCircle = [&](QPoint p) {
+    const C r((p.x() - 61) / 60.0, (61 - p.y()) / 60.0);
+    return std::fabs(std::abs(r - centre) - radius) * 60;  // pixels
+  };
+  Tick(w, "StabilitaetBtn");  // the first tick hatches
+  const std::size_t hatched = RedPixels(w.chartImage(), kUnstable[3]).size();
+  Tick(w, "StabilitaetBtn");
+  EXPECT_TRUE(RedPixels(w.chartImage(), kUnstable[3]).empty());
+  Tick(w, "StabilitaetBtn");  // the next tick draws the outline alone
+  const std::vector<QPoint> outline = RedPixels(w.chartImage(), kUnstable[3]);
+  ASSERT_GT(outline.size(), 20u);
+  EXPECT_GT(hatched, outline.size() + 50);
+  for (const QPoint& p : outline) EXPECT_LE(offCircle(p), 1.5) << p.x() << "," << p.y();
+  // Every point of the circle inside the picture has a red pixel within one pixel.
+  const QImage image = w.chartImage();
+  for (int a = 0; a < 360; a += 5) {
+    const QPoint p = PixelOf(centre + std::polar(radius, a * 3.14159265358979323846 / 180));
+    if (p.x() < 1 || p.y() < 1 || p.x() > 119 || p.y() > 119) continue;
+    const QPoint marker = PixelOf(kUnstable[3]);
+    if (std::abs(p.x() - marker.x()) < 22 && std::abs(p.y() - marker.y()) < 12) continue;
+    bool found = false;
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) found = found || image.pixel(p.x() + dx, p.y() + dy) == qRgb(255, 0, 0);
+    }
+    EXPECT_TRUE(found) << "circle point at " << a << "° (" << p.x() << "," << p.y() << ")";
+  }
+}
+
+TEST(QuadnetWindow, ChartReadoutUnderTheMouse) {
+  Window w;
+  w.setCurrentPage(static_cast<int>(quadnet::Page::SmithChart));
+  auto* view = w.findChild<ui::SmithChartView*>(QStringLiteral("SmithChart"));
+  ASSERT_NE(view, nullptr);
+  const auto move = [&](QPoint at) {
+    QMouseEvent event(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &event);
+    return w.statusBar()->currentMessage();
+  };
+  // (90, 30): Γ = 0.5 + 0.5j, Z = 50·(1.5 + 0.5j)/(0.5 − 0.5j) = 50 + 100j Ω.
+  EXPECT_TRUE(move({90, 30}).contains(QStringLiteral("Z=50.00Ohms+j100.00Ohms"))) << w.statusBar()->currentMessage().toStdString();
+  EXPECT_TRUE(move({60, 60}).startsWith(QStringLiteral("|r|=0.000, Phi=0.0°, Z=50.00Ohms")));
+  EXPECT_TRUE(move({60, 60}).contains(QStringLiteral("VSWR=1.00")));
+  Tick(w, "YDiagrammBtn");
+  // Y = 1/(50 + 100j) = 4 − 8j mS.
+  EXPECT_TRUE(move({90, 30}).contains(QStringLiteral("Y=4.00mS-j8.00mS"))) << w.statusBar()->currentMessage().toStdString();
+  EXPECT_TRUE(move({120, 60}).contains(QStringLiteral("VSWR=undef.")));
+}
+
+TEST(QuadnetWindow, ChartGainControlsFollowTheOption) {
+  Window w;
+  w.setCurrentPage(static_cast<int>(quadnet::Page::SmithChart));
+  auto* spin = w.findChild<ui::TSpinButton*>(QStringLiteral("SpinButtonGpChart"));
+  EXPECT_FALSE(spin->isEnabled());
+  Tick(w, "GewinnBtn2");
+  ASSERT_TRUE(spin->isEnabled());
+  const double gp = w.state().two.GainTarget;
+  Spin(w, "SpinButtonGpChart", false);
+  EXPECT_NEAR(w.state().two.GainTarget, 0.98 * gp, 1e-12 * gp);
+  const double angle = w.state().angle1;
+  Spin(w, "SpinButtonPunkt", true);
+  EXPECT_EQ(w.state().angle1, angle + 1.5);
+  // The transducer gain's caption carries its value (matched terminations of a
+  // 50 Ω system: GT = |S21|² = 100, 20.00 dB).
+  EXPECT_EQ(w.findChild<QRadioButton*>(QStringLiteral("GTOption"))->text(), QStringLiteral("GT(rG,rL)=20.00dB"));
+}
+
 TEST(QuadnetWindow, Screenshots) {
   const char* folder = std::getenv("QUADNET_SCREENSHOTS");
   if (!folder) GTEST_SKIP() << "QUADNET_SCREENSHOTS names no folder";
@@ -385,6 +701,46 @@ TEST(QuadnetWindow, Screenshots) {
   Answerer answer;
   answer.feedback = [&dir](QWidget& d) { d.grab().save(dir.filePath(QStringLiteral("feedback.png"))); };
   Click(w, "GegenkopplungBtn");
+
+  // The chart page of a device that is only potentially stable, and the dialogs.
+  Tick(w, "PolarBtn");
+  TypeS(w, kUnstable);
+  w.setCurrentPage(static_cast<int>(quadnet::Page::SmithChart));
+  Tick(w, "StabilitaetBtn");
+  Tick(w, "GewinnBtn1");
+  QApplication::processEvents();
+  w.grab().save(dir.filePath(QStringLiteral("chart.png")));
+  w.chartImage().scaled(363, 363).save(dir.filePath(QStringLiteral("chart_zoom.png")));
+  Tick(w, "ImpedanzOption");
+  w.chartImage().scaled(605, 605).save(dir.filePath(QStringLiteral("chart_regions.png")));
+  LoadFixture(w, answer);
+  const auto shot = [&dir](const char* name) {
+    return [&dir, name](QDialog& d) {
+      QApplication::processEvents();
+      d.grab().save(dir.filePath(QString::fromLatin1(name)));
+    };
+  };
+  answer.other = [&](QDialog& d) {
+    if (auto* tabs = d.findChild<QTabBar*>(QStringLiteral("TabSet1"))) tabs->setCurrentIndex(8);
+    shot("table.png")(d);
+  };
+  Click(w, "TabelleBtn");
+  answer.other = shot("manipulation.png");
+  Click(w, "EditBtn");
+  QTemporaryDir temp;
+  const QString input = temp.filePath(QStringLiteral("amp.s2p"));
+  QFile::copy(kFixture, input);
+  QFile::copy(kFixture, temp.filePath(QStringLiteral("amp.y")));
+  w.setFileChooser([input](const QString&, const QString&, bool) { return input; });
+  answer.other = [&](QDialog& d) {
+    if (qobject_cast<ui::TQuestionDlg*>(&d)) {
+      shot("question.png")(d);
+      return;
+    }
+    shot("conversion.png")(d);
+    Press(d, "OKBtn");
+  };
+  Trigger(w, "SParameterKonvertieren1");
 }
 
 }  // namespace

@@ -117,6 +117,7 @@ TEST(TunenetWindow, TypingTheDesignInputsRedesignsThePage) {
 TEST(TunenetWindow, TheDualBoxSwapsUnitsAndValuesAndKeepsTheTransfer) {
   Window w;
   Type(w, "foEingabe", "10M");
+  Type(w, "QEingabe", "2");  // the T section below needs Q above √(50/20 − 1)
   Choose(w, MatchTopology::PiSection);
   const double f = 10e6;
   const double C1 = Element(w, MatchTopology::PiSection, "C1");
@@ -137,6 +138,7 @@ TEST(TunenetWindow, TheDualBoxSwapsUnitsAndValuesAndKeepsTheTransfer) {
 
   // The flag is shared: another page with the box shows it ticked.
   Choose(w, MatchTopology::TSection);
+  EXPECT_TRUE(w.lastMessage().isEmpty()) << w.lastMessage().toStdString();
   EXPECT_TRUE(w.findChild<QCheckBox*>(QStringLiteral("LCBox4"))->isChecked());
   EXPECT_EQ(Caption(w, "P4W2Label"), QStringLiteral("L"));
   Tick(w, "LCBox4");
