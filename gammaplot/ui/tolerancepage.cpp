@@ -16,7 +16,7 @@ namespace gammaplot {
 
 namespace {
 
-struct FieldSpec {
+struct FieldRow {
   const char* name;     // object name stem
   const char* caption;
   const char* unit;
@@ -24,7 +24,7 @@ struct FieldSpec {
   double ToleranceSettings::*value;  // null: the number of runs
 };
 
-constexpr FieldSpec kFields[TolerancePanel::kNumberFields] = {
+constexpr FieldRow kFields[TolerancePanel::kNumberFields] = {
     {"MCLaeufe", "Number of Runs", "", "Runs of the Monte-Carlo button, 1 to 100", nullptr},
     {"CToleranz", "Capacitor Tolerances", "%", "0.1 to 35 %", &ToleranceSettings::capacitorPercent},
     {"LToleranz", "Inductor Tolerances", "%", "0.1 to 35 %", &ToleranceSettings::inductorPercent},
@@ -47,16 +47,16 @@ TolerancePanel::TolerancePanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TolerancePanel"));
   auto* form = new QFormLayout(this);
   for (int k = 0; k < kNumberFields; ++k) {
-    const FieldSpec& spec = kFields[k];
+    const FieldRow& field = kFields[k];
     auto* row = new QHBoxLayout;
     auto* edit = new QLineEdit(this);
-    edit->setObjectName(QString::fromLatin1(spec.name) + QStringLiteral("Eingabe"));
-    edit->setToolTip(QString::fromUtf8(spec.hint));
+    edit->setObjectName(QString::fromLatin1(field.name) + QStringLiteral("Eingabe"));
+    edit->setToolTip(QString::fromUtf8(field.hint));
     edit->setFixedWidth(80);
     row->addWidget(edit);
-    row->addWidget(new QLabel(QString::fromUtf8(spec.unit), this));
+    row->addWidget(new QLabel(QString::fromUtf8(field.unit), this));
     row->addStretch();
-    form->addRow(QString::fromUtf8(spec.caption), row);
+    form->addRow(QString::fromUtf8(field.caption), row);
     fields_[static_cast<std::size_t>(k)] = edit;
   }
   parasitics_ = new QCheckBox(QStringLiteral("Also sweep parasitics elements"), this);
@@ -71,8 +71,8 @@ TolerancePanel::TolerancePanel(QWidget* parent) : QWidget(parent) {
 void TolerancePanel::Show(const ToleranceSettings& tolerances) {
   shown_ = ClampedTolerances(tolerances);
   for (int k = 0; k < kNumberFields; ++k) {
-    const FieldSpec& spec = kFields[k];
-    fields_[static_cast<std::size_t>(k)]->setText(NumberText(spec.value ? shown_.*spec.value : shown_.runs));
+    const FieldRow& field = kFields[k];
+    fields_[static_cast<std::size_t>(k)]->setText(NumberText(field.value ? shown_.*field.value : shown_.runs));
   }
   parasitics_->setChecked(shown_.varyParasitics);
   gaussian_->setChecked(shown_.gaussian);
@@ -81,11 +81,11 @@ void TolerancePanel::Show(const ToleranceSettings& tolerances) {
 ToleranceSettings TolerancePanel::Take() const {
   ToleranceSettings t = shown_;
   for (int k = 0; k < kNumberFields; ++k) {
-    const FieldSpec& spec = kFields[k];
+    const FieldRow& field = kFields[k];
     const auto typed = engine::IniNumber(fields_[static_cast<std::size_t>(k)]->text().toStdString());
     if (!typed) continue;
-    if (spec.value) {
-      t.*spec.value = *typed;
+    if (field.value) {
+      t.*field.value = *typed;
     } else {
       t.runs = static_cast<int>(std::clamp(std::round(*typed), 1.0, 100.0));
     }
