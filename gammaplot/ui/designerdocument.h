@@ -1,6 +1,6 @@
 // The designer's document: the ladder with its editor state, the last
-// evaluation, the impedance of page 1, the generator file and the chart
-// options. The pages show it and the command classes change it; a command
+// evaluation, the impedance of page 1, the generator file, the chart
+// options and the Monte-Carlo tolerances. The pages show it and the command classes change it; a command
 // that changed it calls notify() with what changed, and the window brings
 // the pages up to date. So a command never touches a control.
 #pragma once
@@ -16,6 +16,7 @@
 #include "gammaplot/core/impedancepage.h"
 #include "gammaplot/core/ladderediting.h"
 #include "gammaplot/core/sweep.h"
+#include "gammaplot/core/tolerancesettings.h"
 
 namespace gammaplot {
 
@@ -51,6 +52,10 @@ class DesignerDocument : public QObject {
   const ImpedancePage& impedance() const { return impedance_; }
   circuit::ChartOptions& chartOptions() { return chartOptions_; }
   const circuit::ChartOptions& chartOptions() const { return chartOptions_; }
+  // What the Monte-Carlo analysis and the simulator netlist vary; the
+  // options dialog edits them.
+  ToleranceSettings& tolerances() { return tolerances_; }
+  const ToleranceSettings& tolerances() const { return tolerances_; }
   circuit::GeneratorFile& generatorFile() { return generatorFile_; }
   const circuit::GeneratorFile& generatorFile() const { return generatorFile_; }
   // The impedances of page 1 and of the node table in polar form.
@@ -80,6 +85,7 @@ class DesignerDocument : public QObject {
   circuit::LadderResult result_;
   ImpedancePage impedance_;
   circuit::ChartOptions chartOptions_;
+  ToleranceSettings tolerances_;
   circuit::GeneratorFile generatorFile_;
   bool polar_ = false;
 };

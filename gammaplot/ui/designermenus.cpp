@@ -39,7 +39,9 @@ ui::TSpeedListButton* DesignerMenus::bindListButton(const QString& name, const Q
   }
   button->setEnabled(true);
   ui::SetHint(button, hint);
-  QObject::connect(button, &QToolButton::clicked, receiver, [clicked = std::move(clicked)] { clicked(); });
+  QMetaObject::Connection& click = listClicks_[name];
+  QObject::disconnect(click);
+  click = QObject::connect(button, &QToolButton::clicked, receiver, [clicked = std::move(clicked)] { clicked(); });
   return button;
 }
 
@@ -91,6 +93,12 @@ QAction* DesignerMenus::addPopupItem(const QString& name, const QString& caption
   QObject::connect(a, &QAction::triggered, receiver, [command = std::move(command)] { command(); });
   ladderPage_->addAction(a);
   return a;
+}
+
+void DesignerMenus::addPopupSeparator() {
+  auto* separator = new QAction(ladderPage_);
+  separator->setSeparator(true);
+  ladderPage_->addAction(separator);
 }
 
 }  // namespace gammaplot

@@ -30,9 +30,11 @@
 #pragma once
 
 #include <QList>
+#include <QMetaObject>
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -63,8 +65,9 @@ class DesignerMenus {
   // connect), or null.
   QToolButton* button(const QString& name) const;
   // A list button: enabled, hinted, its click running `clicked`; with
-  // `items` (caption and command) they replace its drop-down menu. Null
-  // when absent.
+  // `items` (caption and command) they replace its drop-down menu. A class
+  // bound later takes the button over: its click replaces the one bound
+  // before. Null when absent.
   using MenuItems = std::vector<std::pair<QString, std::function<void()>>>;
   ui::TSpeedListButton* bindListButton(const QString& name, const QString& hint, QObject* receiver,
                                        std::function<void()> clicked, const MenuItems& items = {});
@@ -82,6 +85,8 @@ class DesignerMenus {
                        std::function<void()> command);
   // An item added to the ladder page's pop-up menu.
   QAction* addPopupItem(const QString& name, const QString& caption, QObject* receiver, std::function<void()> command);
+  // A separator line in that menu, before the items added next.
+  void addPopupSeparator();
 
   // The items that are live only on the ladder page.
   const QList<QAction*>& page2Actions() const { return page2Actions_; }
@@ -91,6 +96,7 @@ class DesignerMenus {
   QWidget* window_;
   QWidget* ladderPage_;
   QList<QAction*> page2Actions_;
+  std::map<QString, QMetaObject::Connection> listClicks_;  // by button name
 };
 
 }  // namespace gammaplot

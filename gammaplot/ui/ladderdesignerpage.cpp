@@ -148,6 +148,22 @@ LadderDesignerPage::LadderDesignerPage(TSDIAppForm& frame, QWidget* page, Design
   popup(QStringLiteral("Vertauschen2"), QStringLiteral("&Interchange"), &LadderDesignerPage::interchange);
 }
 
+void LadderDesignerPage::showVariedRuns(const std::vector<VariedLadder>& runs) {
+  const ChartOptions& options = document_.chartOptions();
+  const LadderSettings& s = document_.editor().settings;
+  const int current = document_.editor().ladder.current;
+  for (const VariedLadder& varied : runs) {
+    if (options.actualize) chart_.DrawChartBackground(options, s.Zo);
+    chart_.DrawLadderTraces(varied.ladder, varied.result, options, current, s.Zo);
+    // The element being edited, as this run varied it.
+    if (current >= 1 && current <= varied.ladder.count) {
+      qReadout_->setText(Q(ElementQReadout(varied.ladder.At(current), s)));
+    }
+    if (document_.generatorFile().loaded) chart_.DrawGeneratorFilePoints(document_.generatorFile(), options, s.Zo);
+  }
+  chartView_->SetImage(chart_.Image());
+}
+
 QWidget* LadderDesignerPage::buildElementArea(QWidget* parent) {
   auto* area = new QWidget(parent);
   auto* row = new QHBoxLayout(area);
@@ -493,7 +509,7 @@ QWidget* LadderDesignerPage::buildChartColumn(QWidget* parent) {
   connect(options, &QToolButton::clicked, this, [this] {
     TOptionsDlg dlg(&frame_);
     CircuitConstants c{document_.editor().settings.ereff, document_.editor().settings.Beta, document_.editor().settings.VAF};
-    if (!dlg.Edit(document_.chartOptions(), c)) return;
+    if (!dlg.Edit(document_.chartOptions(), c, document_.tolerances())) return;
     document_.editor().settings.ereff = c.ereff, document_.editor().settings.Beta = c.Beta, document_.editor().settings.VAF = c.VAF;
     recalculateLadder();
   });

@@ -8,10 +8,12 @@
 #include <QObject>
 
 #include <array>
+#include <vector>
 
 #include "circuit/ladder.h"
 #include "gammaplot/core/impedancepage.h"
 #include "gammaplot/core/ladderediting.h"
+#include "gammaplot/core/montecarlo.h"
 #include "gammaplot/ui/designerdocument.h"
 #include "ui/smithchart.h"
 
@@ -61,6 +63,9 @@ class LadderDesignerPage : public QObject {
   // f and Zo, which page 1 shares.
   void showSharedFields();
   void setStripLabel(const QString& text);
+  // Monte-Carlo runs drawn over the chart; the ladder and its evaluation
+  // stay as they are.
+  void showVariedRuns(const std::vector<VariedLadder>& runs);
 
   // The editing commands.
   void appendBlock();

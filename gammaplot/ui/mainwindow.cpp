@@ -19,8 +19,10 @@
 #include "gammaplot/ui/designermenus.h"
 #include "gammaplot/ui/impedancecalculatorpage.h"
 #include "gammaplot/ui/ladderdesignerpage.h"
+#include "gammaplot/ui/montecarlocommands.h"
 #include "gammaplot/ui/netlistcommands.h"
 #include "gammaplot/ui/sparametercommands.h"
+#include "gammaplot/ui/sparexportcommands.h"
 #include "ui/hilfebox.h"
 #include "ui/historylist.h"
 
@@ -111,8 +113,20 @@ TSDIAppForm::TSDIAppForm(QWidget* parent)
   netlists_ = new NetlistCommands(document_, services_, this);
   connect(circuits_, &CircuitCommands::netlistRequested, netlists_, &NetlistCommands::SaveNetlist);
   netlists_->attach(*menus_);
+  monteCarlo_ = new MonteCarloCommands(document_, services_, this);
+  monteCarlo_->attach(*menus_);
+  monteCarlo_->setGainWindow(circuits_->gainWindow());
+  connect(monteCarlo_, &MonteCarloCommands::chartRuns, ladderPage_, &LadderDesignerPage::showVariedRuns);
+  // The simulator netlist carries the Monte-Carlo tolerances.
+  netlists_->setToleranceSource([this] { return document_.tolerances(); });
+  // After the S-parameter file commands, whose list button it takes over.
+  sparExport_ = new SParameterExportCommands(document_, services_, this);
+  sparExport_->attach(*menus_);
+  connect(sparExport_, &SParameterExportCommands::loadRequested, sparCommands_,
+          &SParameterCommands::loadGeneratorFile);
   if (lastSession_) {
     netlists_->takeSettings(*lastSession_);
+    monteCarlo_->takeTolerances(*lastSession_);
     circuits_->takeLastCircuit(*lastSession_);
     lastSession_.reset();
   } else {
@@ -126,6 +140,10 @@ TSDIAppForm::TSDIAppForm(QWidget* parent)
 TSDIAppForm::~TSDIAppForm() {
   // The commands go before the document they work on: a field that loses
   // the focus while the window is torn down must not reach them.
+  delete sparExport_;
+  sparExport_ = nullptr;
+  delete monteCarlo_;
+  monteCarlo_ = nullptr;
   delete netlists_;
   netlists_ = nullptr;
   delete sparCommands_;
@@ -333,6 +351,7 @@ void TSDIAppForm::readIniValues(const engine::IniFile& ini) {
 
 void TSDIAppForm::writeIniValues(engine::IniFile& ini) {
   if (circuits_) circuits_->PutLastCircuit(ini);
+  if (monteCarlo_) monteCarlo_->PutTolerances(ini);
   if (netlists_) netlists_->PutSettings(ini);
 }
 

@@ -35,8 +35,10 @@ class CircuitStrip;
 class DesignerMenus;
 class ImpedanceCalculatorPage;
 class LadderDesignerPage;
+class MonteCarloCommands;
 class NetlistCommands;
 class SParameterCommands;
+class SParameterExportCommands;
 
 ui::AppInfo AppInformation();
 
@@ -80,6 +82,9 @@ class TSDIAppForm : public ui::TSDIAppForm {
   SParameterCommands* sParameterCommands() const { return sparCommands_; }
   // The simulator netlists and the optimisation deck.
   NetlistCommands* netlistCommands() const { return netlists_; }
+  // The Monte-Carlo analyses and the S-parameter export.
+  MonteCarloCommands* monteCarloCommands() const { return monteCarlo_; }
+  SParameterExportCommands* sParameterExport() const { return sparExport_; }
 
   // Commands of page 2, public for tests and the benchmark.
   void appendBlock();
@@ -119,8 +124,9 @@ class TSDIAppForm : public ui::TSDIAppForm {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  // The last circuit, the chart options and the optimisation settings come
-  // from the frame's one reading of the ini file and go into its one write.
+  // The last circuit, the chart options, the optimisation settings and the
+  // tolerances come from the frame's one reading of the ini file and go
+  // into its one write.
   void readIniValues(const engine::IniFile& ini) override;
   void writeIniValues(engine::IniFile& ini) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -142,6 +148,8 @@ class TSDIAppForm : public ui::TSDIAppForm {
   CircuitCommands* circuits_ = nullptr;
   SParameterCommands* sparCommands_ = nullptr;
   NetlistCommands* netlists_ = nullptr;
+  MonteCarloCommands* monteCarlo_ = nullptr;
+  SParameterExportCommands* sparExport_ = nullptr;
   // The ini file as read at start, until the commands have taken theirs.
   std::optional<engine::IniFile> lastSession_;
 
