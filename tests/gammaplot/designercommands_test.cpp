@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <deque>
@@ -15,6 +16,8 @@
 #include "gammaplot/ui/circuitcommands.h"
 #include "gammaplot/ui/designerdocument.h"
 #include "gammaplot/ui/designerservices.h"
+#include "gammaplot/ui/netlistcommands.h"
+#include "gammaplot/ui/sparexportcommands.h"
 #include "support/qttempfolder.h"
 
 namespace gammaplot {
@@ -33,13 +36,14 @@ class FakeServices : public DesignerServices {
   }
   void showMessage(const QString& text) override { messages << text; }
   bool confirm(const QString&) override { return false; }
-  int ask(const QString&, const QStringList&) override { return 0; }
+  int ask(const QString&, const QStringList&) override { return answer; }
   void beep() override { ++beeps; }
   void showStatus(const QString& text) override { status = text; }
   void rememberFile(RecentList list, const QString& path) override { remembered.emplace_back(list, path); }
   QWidget* dialogParent() override { return nullptr; }
 
   std::deque<QString> files;  // the answers of the next file dialogs
+  int answer = 0;             // of every question with several answers
   std::vector<FileRequest> requests;
   QStringList messages;
   int beeps = 0;
@@ -128,6 +132,50 @@ TEST_F(DesignerCommands, EveryBlockFileThatCannotBeReadBeepsTwice) {
   EXPECT_TRUE(document_.ladder().At(1).block.readFailed);
   EXPECT_TRUE(document_.ladder().At(2).block.readFailed);
   EXPECT_FALSE(document_.ladder().At(2).block.loaded);
+}
+
+TEST_F(DesignerCommands, NetlistTakesTheToleranceSourceAndStartsInTheLastFolder) {
+  NetlistCommands netlists(document_, services_, nullptr);
+  ToleranceSettings tolerances;
+  tolerances.inductorPercent = 2.5;
+  netlists.setToleranceSource([&] { return tolerances; });
+  const QString first = folder_.filePath(QStringLiteral("first.I"));
+  services_.files = {first, folder_.filePath(QStringLiteral("second.I"))};
+  netlists.SaveNetlist();
+  netlists.SaveNetlist();
+  ASSERT_EQ(services_.requests.size(), 2u);
+  EXPECT_TRUE(services_.requests[0].save);
+  EXPECT_EQ(services_.requests[0].title, QStringLiteral("Save Aplac File"));
+  EXPECT_EQ(services_.requests[0].defaultSuffix, QStringLiteral("I"));
+  EXPECT_EQ(services_.requests[1].start, QFileInfo(first).absolutePath());
+  QFile written(first);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  const QByteArray bytes = written.readAll();
+  // The start circuit's 1 nH inductor with the source's tolerance.
+  EXPECT_TRUE(bytes.contains("\r\nAplacVar L1 1.000N DEV 2.500\r\n")) << bytes.toStdString();
+  EXPECT_TRUE(services_.messages.isEmpty()) << services_.messages.join('|').toStdString();
+}
+
+TEST_F(DesignerCommands, SParameterQuestionAnswersSaveOrHandTheLoadOn) {
+  SParameterExportCommands exports(document_, services_, nullptr);
+  int loads = 0;
+  QObject::connect(&exports, &SParameterExportCommands::loadRequested, [&] { ++loads; });
+  services_.answer = 4;  // "&Load"
+  exports.ListButton();
+  EXPECT_EQ(loads, 1);
+  EXPECT_TRUE(services_.requests.empty());
+
+  services_.answer = 1;  // "&Save"
+  const QString path = folder_.filePath(QStringLiteral("start.s2p"));
+  services_.files = {path};
+  exports.ListButton();
+  EXPECT_EQ(loads, 1);
+  ASSERT_EQ(services_.requests.size(), 1u);
+  EXPECT_TRUE(services_.requests[0].save);
+  EXPECT_TRUE(QFile::exists(path));
+  ASSERT_EQ(services_.remembered.size(), 1u);
+  EXPECT_EQ(services_.remembered[0], std::make_pair(RecentList::SParameters, path));
+  EXPECT_TRUE(services_.messages.isEmpty()) << services_.messages.join('|').toStdString();
 }
 
 }  // namespace
