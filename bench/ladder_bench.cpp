@@ -77,7 +77,7 @@ Ladder TenElements(const std::string& blockFile) {
 void BM_EvaluateLadderTenElements(benchmark::State& state) {
   const BlockFile file;
   Ladder ladder = TenElements(file.Path());
-  if (LoadBlockTables(ladder) != 0) {
+  if (!LoadBlockTables(ladder).empty()) {
     state.SkipWithError("the S-parameter block could not be read");
     return;
   }
@@ -100,7 +100,7 @@ BENCHMARK(BM_EvaluateLadderTenElements);
 void BM_SweepPointTenElements(benchmark::State& state) {
   const BlockFile file;
   Ladder ladder = TenElements(file.Path());
-  if (LoadBlockTables(ladder) != 0) {
+  if (!LoadBlockTables(ladder).empty()) {
     state.SkipWithError("the S-parameter block could not be read");
     return;
   }

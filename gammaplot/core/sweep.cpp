@@ -39,12 +39,10 @@ class SweepEvaluator {
   }
 
   LadderResult At(double f) const {
-    static const GeneratorFile kNoGeneratorFile;
     LadderSettings settings = circuit_.settings;
     settings.f = f;
     settings.n = 1;
-    const Complex zg = GeneratorImpedance(settings, circuit_.firstTabImpedance,
-                                          circuit_.generatorFile ? *circuit_.generatorFile : kNoGeneratorFile);
+    const Complex zg = SweepGenerator(circuit_, settings);
     return EvaluatePrepared(prepared_, f, zg, LadderDetail::CascadeOnly);
   }
 
@@ -54,6 +52,14 @@ class SweepEvaluator {
 };
 
 }  // namespace
+
+Complex SweepGenerator(const SweepCircuit& circuit, const LadderSettings& settings) {
+  static const GeneratorFile kNoGeneratorFile;
+  const Complex zg = GeneratorImpedance(settings, circuit.firstTabImpedance,
+                                        circuit.generatorFile ? *circuit.generatorFile : kNoGeneratorFile);
+  if (circuit.generatorReFactor == 1 && circuit.generatorImFactor == 1) return zg;
+  return CMake(CRe(zg) * circuit.generatorReFactor, CIm(zg) * circuit.generatorImFactor);
+}
 
 LadderResult EvaluateAtFrequency(const SweepCircuit& circuit, double f) { return SweepEvaluator(circuit).At(f); }
 

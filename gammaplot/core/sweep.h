@@ -19,7 +19,14 @@ struct SweepCircuit {
   circuit::LadderSettings settings;
   engine::Complex firstTabImpedance;
   const circuit::GeneratorFile* generatorFile = nullptr;  // none: no generator file loaded
+  // A Monte-Carlo run scales the real and imaginary part of the generator
+  // impedance by these factors at every frequency.
+  double generatorReFactor = 1, generatorImFactor = 1;
 };
+
+// The generator impedance of the circuit at the frequency and harmonic number
+// of `settings`, with the run's factors applied.
+engine::Complex SweepGenerator(const SweepCircuit& circuit, const circuit::LadderSettings& settings);
 
 // The ladder at frequency f with the harmonic number 1 (the sweeps show the
 // response at the frequency itself): the cascade, without the stability and

@@ -25,6 +25,7 @@
 #include "gammaplot/core/feedbackcircuit.h"
 #include "gammaplot/core/impedancepage.h"
 #include "gammaplot/core/ladderstrip.h"
+#include "gammaplot/ui/tolerancepage.h"
 
 namespace gammaplot {
 
@@ -238,6 +239,8 @@ TOptionsDlg::TOptionsDlg(QWidget* parent) : QDialog(parent) {
   beta_ = field(QStringLiteral("Beta"), QStringLiteral("ßDC"), QStringLiteral("DC current gain, 1 to 1e10"));
   vaf_ = field(QStringLiteral("VAF"), QStringLiteral("VAF / V"), QStringLiteral("Early voltage, 1 to 100k V"));
   tabs->addTab(circuit, QStringLiteral("Circuit"));
+  tolerances_ = new TolerancePanel(tabs);
+  tabs->addTab(tolerances_, QStringLiteral("Tolerances for MC Analysis"));
   column->addWidget(tabs);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -247,8 +250,9 @@ TOptionsDlg::TOptionsDlg(QWidget* parent) : QDialog(parent) {
 
 QLineEdit* TOptionsDlg::field(const QString& name) const { return findChild<QLineEdit*>(name + QStringLiteral("Eingabe")); }
 
-bool TOptionsDlg::Edit(ChartOptions& options, CircuitConstants& c) {
+bool TOptionsDlg::Edit(ChartOptions& options, CircuitConstants& c, ToleranceSettings& tolerances) {
   panel_->Show(options);
+  tolerances_->Show(tolerances);
   ereff_->setText(Aligned(c.ereff));
   beta_->setText(Aligned(c.Beta));
   vaf_->setText(Aligned(c.VAF));
@@ -257,6 +261,7 @@ bool TOptionsDlg::Edit(ChartOptions& options, CircuitConstants& c) {
   c.ereff = Parsed(ereff_, 1, kDialogEreffMax);
   c.Beta = Parsed(beta_, 1, kDialogBetaMax);
   c.VAF = Parsed(vaf_, kDialogVafMin, kDialogVafMax);
+  tolerances = tolerances_->Take();
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include "circuit/ladder.h"
 #include "circuit/smithgeometry.h"
 #include "gammaplot/core/ladderreadouts.h"
+#include "gammaplot/core/tolerancesettings.h"
 
 class QCheckBox;
 class QLabel;
@@ -20,6 +21,8 @@ class QSpinBox;
 class QTableWidget;
 
 namespace gammaplot {
+
+class TolerancePanel;
 
 // "What should be the position for the new block?": 1..N, 0 on Cancel.
 class TPositionDlg : public QDialog {
@@ -77,8 +80,7 @@ class TChartSettingsDlg : public QDialog {
   ChartOptionsPanel* panel_;
 };
 
-// "Options": graphics and circuit constants. The tolerance page of the
-// Monte-Carlo analysis joins it later.
+// "Options": graphics, circuit constants and the Monte-Carlo tolerances.
 struct CircuitConstants {
   double ereff = 1, Beta = 100, VAF = 50;
 };
@@ -89,11 +91,12 @@ class TOptionsDlg : public QDialog {
 
  public:
   explicit TOptionsDlg(QWidget* parent);
-  bool Edit(circuit::ChartOptions& options, CircuitConstants& constants);
+  bool Edit(circuit::ChartOptions& options, CircuitConstants& constants, ToleranceSettings& tolerances);
   QLineEdit* field(const QString& name) const;
 
  private:
   ChartOptionsPanel* panel_;
+  TolerancePanel* tolerances_;
   QLineEdit *ereff_, *beta_, *vaf_;
 };
 

@@ -1,7 +1,5 @@
 #include "gammaplot/ui/gainsweepwindow.h"
 
-#include <QToolButton>
-
 #include "ui/formvu.h"
 
 namespace gammaplot {
@@ -23,13 +21,7 @@ void GainSweepWindow::Show() {
     form_->setRecompute([this] { Recompute(); });
     form_->setTableSource([this] { return GainTableLines(circuit_()); });
     connect(form_, &ui::TFormVu::interchangeRequested, this, &GainSweepWindow::interchangeRequested);
-    // The Monte-Carlo analysis is not part of this version.
-    for (const char* name : {"MC1Btn", "MCxBtn"}) {
-      if (auto* b = form_->findChild<QToolButton*>(QString::fromLatin1(name))) {
-        b->setEnabled(false);
-        b->setToolTip(b->toolTip() + QStringLiteral(" (not available in this version)"));
-      }
-    }
+    connect(form_, &ui::TFormVu::monteCarloRequested, this, &GainSweepWindow::monteCarloRequested);
   }
   const SweepCircuit circuit = circuit_();
   form_->startGainAxes(circuit.settings.f);

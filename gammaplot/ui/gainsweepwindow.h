@@ -36,6 +36,8 @@ class GainSweepWindow : public QObject {
 
  signals:
   void interchangeRequested();
+  // "MC1" (1) and "MCx" (5 analyses).
+  void monteCarloRequested(int analyses);
 
  private:
   void Recompute();

@@ -1,12 +1,14 @@
 // The designer's simulator exports: "Save Circuit as Aplac File" (file menu,
 // the ladder page's pop-up, the circuit list button and the "&Aplac" answer
-// of the circuit question), the optimisation dialog behind "O&ptimization"
-// with its settings kept in section "Optimierung" of "gammaplot.ini", and
-// "Save Circuit as SPICE Netlist". Owned by the main window; works on its
-// ladder.
+// of the circuit question, which the window passes on), the optimisation
+// dialog behind "O&ptimization" with its settings kept in section
+// "Optimierung" of "gammaplot.ini", and "Save Circuit as SPICE Netlist". A
+// command class as designermenus.h describes: it works on the document and
+// asks the services.
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -17,18 +19,25 @@
 
 namespace gammaplot {
 
-class TSDIAppForm;
+class DesignerDocument;
+class DesignerMenus;
+class DesignerServices;
 class TOptimizationDlg;
 
 class NetlistCommands : public QObject {
   Q_OBJECT
 
  public:
-  explicit NetlistCommands(TSDIAppForm* window);
+  NetlistCommands(DesignerDocument& document, DesignerServices& services, QObject* parent);
+  ~NetlistCommands() override;
 
-  // Connects the menu items and buttons and reads the optimisation settings
-  // from the ini file (called after the circuit commands have started).
-  void Start();
+  // The file menu's "AplacSpeichern1" with the SPICE item after it, the
+  // page's pop-up items, the circuit list button's "&Aplac Export" (after
+  // the circuit commands have filled its menu) and "OptimierungBtn".
+  void attach(DesignerMenus& menus);
+  // The optimisation settings of the previous session, from the ini file
+  // as the window read it.
+  void takeSettings(const engine::IniFile& ini);
   // The optimisation settings into the ini file the window writes when it closes.
   void PutSettings(engine::IniFile& ini) const;
 
@@ -45,15 +54,15 @@ class NetlistCommands : public QObject {
   void WriteDeck();
 
   const OptimisationSettings& optimisation() const { return optimisation_; }
-  TOptimizationDlg* optimisationDialog() const { return dialog_; }
+  TOptimizationDlg* optimisationDialog() const;
 
  private:
-  QString ChooseSaveFile(const QString& title, const QString& filter, const QString& initialName,
-                         const QString& suffix);
+  QString ChooseSaveFile(const QString& title, const QString& filter, const QString& suffix);
 
-  TSDIAppForm* window_;
+  DesignerDocument& document_;
+  DesignerServices& services_;
   OptimisationSettings optimisation_;
-  TOptimizationDlg* dialog_ = nullptr;
+  QPointer<TOptimizationDlg> dialog_;
   std::function<ToleranceSettings()> tolerances_;
   QString lastFolder_;
 };

@@ -1,34 +1,24 @@
 #include "gammaplot/ui/sparametercommands.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
-#include <QLineEdit>
-#include <QMenu>
-#include <QRadioButton>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 #include "circuit/blockfiles.h"
 #include "gammaplot/core/ladderediting.h"
-#include "gammaplot/ui/mainwindow.h"
-#include "ui/historylist.h"
+#include "gammaplot/ui/designerdocument.h"
+#include "gammaplot/ui/designermenus.h"
+#include "gammaplot/ui/designerservices.h"
 #include "ui/spardialog.h"
-#include "ui/speedlistbutton.h"
 
 namespace gammaplot {
 
 using namespace circuit;
+using Change = DesignerDocument::Change;
 
 namespace {
-
-QString DefaultChooser(QWidget* parent, const QString& caption, const QString& start) {
-  return QFileDialog::getOpenFileName(parent, caption, start, QStringLiteral("S-Parameter Files (*.spm *.s2p)"));
-}
 
 // The table as the evaluation keeps it: at most the designer's point capacity.
 SBlockTable TableFrom(const ui::TfnEingabeDlg& dialog) {
@@ -72,70 +62,48 @@ void TReflectionChoiceDlg::setChoice(bool s11, bool s22) {
 bool TReflectionChoiceDlg::s11() const { return s11_->isChecked(); }
 bool TReflectionChoiceDlg::s22() const { return s22_->isChecked(); }
 
-SParameterCommands::SParameterCommands(TSDIAppForm* window) : QObject(window), window_(window), chooser_(DefaultChooser) {}
+SParameterCommands::SParameterCommands(DesignerDocument& document, DesignerServices& services, QObject* parent)
+    : QObject(parent), document_(document), services_(services) {}
 
-void SParameterCommands::wire() {
-  TSDIAppForm& w = *window_;
-  if (auto* load = w.findChild<QAction*>(QStringLiteral("SParameterLaden1"))) {
-    TSDIAppForm::setHint(load, QStringLiteral("Load a generator S-parameter file"));
-    connect(load, &QAction::triggered, this, &SParameterCommands::loadGeneratorFile);
-    w.page2FileActions_.append(load);
-    load->setEnabled(w.currentPage() == 1);
-  }
-  if (auto* button = w.findChild<ui::TSpeedListButton*>(QStringLiteral("SParameterBtn"))) {
-    button->setEnabled(true);
-    TSDIAppForm::setHint(button, QStringLiteral("Load a generator file, save or analyse S-parameters"));
-    connect(button, &QToolButton::clicked, this, &SParameterCommands::loadGeneratorFile);
-    if (QMenu* menu = button->historyListMenu(); menu && !menu->actions().isEmpty()) {
-      QAction* load = menu->actions().first();
-      load->setEnabled(true);
-      connect(load, &QAction::triggered, this, &SParameterCommands::loadGeneratorFile);
-    }
-  }
-  connect(w.sparHistory_, &ui::THistoryList::clicked, this, [this](const QString& path) { loadGeneratorFileFrom(path); });
-  connect(w.fields_[0], &QLineEdit::editingFinished, this, &SParameterCommands::blockNameFinished);
+void SParameterCommands::attach(DesignerMenus& menus) {
+  menus.bindPage2Action(QStringLiteral("SParameterLaden1"), QStringLiteral("Load a generator S-parameter file"), this,
+                        [this] { loadGeneratorFile(); });
+  menus.bindListButton(QStringLiteral("SParameterBtn"),
+                       QStringLiteral("Load a generator file, save or analyse S-parameters"), this,
+                       [this] { loadGeneratorFile(); });
+  menus.bindListItem(QStringLiteral("SParameterBtn"), QStringLiteral("&Load"), this, [this] { loadGeneratorFile(); });
 }
 
-void SParameterCommands::enableGeneratorSource(bool enabled) {
-  TSDIAppForm& w = *window_;
-  QRadioButton* fromFile = w.sources_[static_cast<std::size_t>(GeneratorSource::GeneratorFile)];
-  fromFile->setEnabled(enabled);
-  TSDIAppForm::setHint(fromFile, enabled ? QStringLiteral("Generator impedance from ") +
-                                                   QString::fromStdString(w.generatorFile_.fileName)
-                                             : QStringLiteral("Load a generator file first (File, Load S-Parameters)"));
-  if (!enabled && w.editor_.settings.generatorSource == GeneratorSource::GeneratorFile) {
-    w.sources_[static_cast<std::size_t>(GeneratorSource::RField)]->setChecked(true);
-    w.generatorSourceChosen(GeneratorSource::RField);
-  }
+QString SParameterCommands::Choose(const std::string& start) {
+  return services_.chooseFile({false, QStringLiteral("Load S-Parameters"),
+                               QStringLiteral("S-Parameter Files (*.spm *.s2p)"), {}, QString::fromStdString(start)});
 }
 
 void SParameterCommands::loadGeneratorFile() {
-  TSDIAppForm& w = *window_;
-  const QString path =
-      chooser_(&w, QStringLiteral("Load S-Parameters"), QString::fromStdString(w.generatorFile_.fileName));
+  const QString path = Choose(document_.generatorFile().fileName);
   if (path.isEmpty()) {
-    w.generatorFile_.loaded = false;
-    enableGeneratorSource(false);
-    w.recalculateLadder();
+    document_.generatorFile().loaded = false;
+    document_.notify(Change::GeneratorFile);
+    document_.notify(Change::Ladder);
     return;
   }
   loadGeneratorFileFrom(path);
 }
 
 bool SParameterCommands::loadGeneratorFileFrom(const QString& path) {
-  TSDIAppForm& w = *window_;
-  ui::TfnEingabeDlg dialog(&w, ui::TfnEingabeDlg::Variant::Table);
+  QWidget* parent = services_.dialogParent();
+  ui::TfnEingabeDlg dialog(parent, ui::TfnEingabeDlg::Variant::Table);
   dialog.setFormat(generatorFormat_);
   dialog.setMultiplier(generatorMultiplier_);
   // A failed reading was shown by the dialog; the generator stays as it was.
   if (!dialog.openFile(path)) return false;
   if (dialog.exec() != QDialog::Accepted) return false;
   if (dialog.table().size() < 2) {
-    w.message(TooFewPoints(path));
+    services_.showMessage(TooFewPoints(path));
     return false;
   }
-  TReflectionChoiceDlg choice(&w);
-  choice.setChoice(w.generatorFile_.useS11, w.generatorFile_.useS22);
+  TReflectionChoiceDlg choice(parent);
+  choice.setChoice(document_.generatorFile().useS11, document_.generatorFile().useS22);
   if (choice.exec() != QDialog::Accepted) return false;
 
   GeneratorFile file;
@@ -144,31 +112,30 @@ bool SParameterCommands::loadGeneratorFileFrom(const QString& path) {
   file.useS22 = choice.s22();
   file.fileName = path.toStdString();
   file.table = TableFrom(dialog);
-  w.generatorFile_ = std::move(file);
+  document_.generatorFile() = std::move(file);
   generatorFormat_ = dialog.format();
   generatorMultiplier_ = dialog.multiplier();
 
-  enableGeneratorSource(true);
+  document_.notify(Change::GeneratorFile);
   if (choice.s11() || choice.s22()) {
-    w.sources_[static_cast<std::size_t>(GeneratorSource::GeneratorFile)]->setChecked(true);
-    w.generatorSourceChosen(GeneratorSource::GeneratorFile);
+    document_.settings().generatorSource = GeneratorSource::GeneratorFile;
+    document_.notify(Change::GeneratorSource);
   } else {
-    w.recalculateLadder();
+    document_.notify(Change::Ladder);
   }
-  w.sparHistory_->add(path);
+  services_.rememberFile(RecentList::SParameters, path);
   return true;
 }
 
 void SParameterCommands::chooseBlockFile() {
-  TSDIAppForm& w = *window_;
-  LadderElement& e = CurrentInputs(w.editor_);
+  LadderElement& e = CurrentInputs(document_.editor());
   if (e.kind != ElementKind::SBlock) return;
-  const QString path =
-      chooser_(&w, QStringLiteral("Load S-Parameters"), QString::fromStdString(BlockFilePath(e.block)));
+  const QString path = Choose(BlockFilePath(e.block));
   if (path.isEmpty()) return;
   // A name cut to the stored length would name another file.
   if (path.toStdString().size() > kMaxBlockFileNameLength) {
-    w.message(QStringLiteral("The file name is longer than %1 characters: %2").arg(kMaxBlockFileNameLength).arg(path));
+    services_.showMessage(
+        QStringLiteral("The file name is longer than %1 characters: %2").arg(kMaxBlockFileNameLength).arg(path));
     return;
   }
   SBlockValues block = e.block;
@@ -176,7 +143,7 @@ void SParameterCommands::chooseBlockFile() {
     block.multiplier = 1;
     block.format = engine::SparFormat::MagnitudeAngle;
   }
-  ui::TfnEingabeDlg dialog(&w, ui::TfnEingabeDlg::Variant::Table);
+  ui::TfnEingabeDlg dialog(services_.dialogParent(), ui::TfnEingabeDlg::Variant::Table);
   dialog.setFormat(block.format);
   dialog.setMultiplier(block.multiplier);
   if (!dialog.openFile(path)) return;
@@ -185,39 +152,36 @@ void SParameterCommands::chooseBlockFile() {
   block.format = dialog.format();
   block.multiplier = dialog.multiplier();
   if (!LoadBlockTable(block).ok) {
-    w.message(TooFewPoints(path));
+    services_.showMessage(TooFewPoints(path));
     return;
   }
   e.block = std::move(block);
-  w.showInputs();
-  w.recalculateLadder();
+  document_.notify(Change::Element);
 }
 
 void SParameterCommands::blockNameFinished() {
-  TSDIAppForm& w = *window_;
-  LadderElement& e = CurrentInputs(w.editor_);
+  LadderElement& e = CurrentInputs(document_.editor());
   // Only a name changed since the last reading is read (the field also
   // finishes when it merely loses the focus).
   if (e.kind != ElementKind::SBlock || e.block.loaded || e.block.readFailed) return;
   const std::string name = e.block.fileName;
   if (name.empty() || name.find_first_of("*?") != std::string::npos) return;
   if (!LoadBlockTable(e.block).ok) {
-    QApplication::beep();
-    w.statusBar()->showMessage(QStringLiteral("S-parameter file not read: ") + QString::fromStdString(name));
+    services_.beep();
+    services_.showStatus(QStringLiteral("S-parameter file not read: ") + QString::fromStdString(name));
   }
-  w.recalculateLadder();
+  document_.notify(Change::Ladder);
 }
 
 void SParameterCommands::readPendingBlocks(int typing) {
-  Ladder& ladder = window_->editor_.ladder;
+  Ladder& ladder = document_.ladder();
   for (int k = 1; k <= std::clamp(ladder.count, 0, kMaxElements); ++k) {
     SBlockValues& block = ladder.At(k).block;
     if (k == typing || ladder.At(k).kind != ElementKind::SBlock || block.loaded || block.readFailed) continue;
     if (LoadBlockTable(block).ok) continue;
-    QApplication::beep();
-    QApplication::beep();
-    window_->statusBar()->showMessage(QStringLiteral("S-parameter file not read: ") +
-                                      QString::fromStdString(block.fileName));
+    services_.beep();
+    services_.beep();
+    services_.showStatus(QStringLiteral("S-parameter file not read: ") + QString::fromStdString(block.fileName));
   }
 }
 

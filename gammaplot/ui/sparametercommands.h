@@ -1,14 +1,15 @@
 // The designer's S-parameter file commands: the generator file ("Load
 // S-Parameters" and "Last S-Parameter Files") and the file of an S-parameter
 // block. Both read through the "Read S-Parameters" dialog, so the user sees
-// the table and chooses the number format and the frequency multiplier.
+// the table and chooses the number format and the frequency multiplier. A
+// command class as designermenus.h describes.
 #pragma once
 
 #include <QDialog>
 #include <QObject>
 #include <QString>
 
-#include <functional>
+#include <string>
 
 #include "circuit/ladder.h"
 #include "engine/sparfile.h"
@@ -17,7 +18,9 @@ class QCheckBox;
 
 namespace gammaplot {
 
-class TSDIAppForm;
+class DesignerDocument;
+class DesignerMenus;
+class DesignerServices;
 
 // The question after reading a generator file: which reflection of the file
 // is the generator ("Input Reflection S11", ticked by default, or "Output
@@ -40,18 +43,16 @@ class SParameterCommands : public QObject {
   Q_OBJECT
 
  public:
-  // Asks for a file to open: parent, caption, start name; empty when cancelled.
-  using FileChooser = std::function<QString(QWidget*, const QString&, const QString&)>;
+  SParameterCommands(DesignerDocument& document, DesignerServices& services, QObject* parent);
 
-  explicit SParameterCommands(TSDIAppForm* window);
-
-  // Binds the menu item, the list button's "&Load" entry and the recent list.
-  void wire();
+  // Binds the menu item and the list button's "&Load" entry.
+  void attach(DesignerMenus& menus);
 
   // "&Load S-Parameters": open dialog, reading dialog, reflection choice.
   void loadGeneratorFile();
   // The same from a known path (the recent list): reading dialog onwards.
-  // False when the file was not taken; the previous generator stays then.
+  // False when the file was not taken (a failure shown, or a dialog
+  // cancelled); the previous generator stays then.
   bool loadGeneratorFileFrom(const QString& path);
 
   // The spin buttons of an S-parameter block: choose and read its file.
@@ -64,17 +65,14 @@ class SParameterCommands : public QObject {
   // the status line; it is not tried again until its name changes.
   void readPendingBlocks(int typing);
 
-  // Tests replace the platform's open dialog.
-  void setFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
-
   engine::SparFormat generatorFormat() const { return generatorFormat_; }
   double generatorMultiplier() const { return generatorMultiplier_; }
 
  private:
-  void enableGeneratorSource(bool enabled);
+  QString Choose(const std::string& start);
 
-  TSDIAppForm* window_;
-  FileChooser chooser_;
+  DesignerDocument& document_;
+  DesignerServices& services_;
   // How the last generator file was read; the next one starts from these.
   engine::SparFormat generatorFormat_ = engine::SparFormat::MagnitudeAngle;
   double generatorMultiplier_ = 1;

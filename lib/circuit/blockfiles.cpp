@@ -44,14 +44,14 @@ Status LoadBlockTable(SBlockValues& block) {
   return file.status;
 }
 
-int LoadBlockTables(Ladder& ladder) {
-  int failures = 0;
+std::vector<Status> LoadBlockTables(Ladder& ladder) {
+  std::vector<Status> failures;
   const int count = std::clamp(ladder.count, 0, kMaxElements);
   for (int k = 1; k <= count; ++k) {
     LadderElement& e = ladder.At(k);
-    if (e.kind == ElementKind::SBlock && !e.block.loaded && !e.block.readFailed && !LoadBlockTable(e.block).ok) {
-      ++failures;
-    }
+    if (e.kind != ElementKind::SBlock || e.block.loaded || e.block.readFailed) continue;
+    Status read = LoadBlockTable(e.block);
+    if (!read.ok) failures.push_back(std::move(read));
   }
   return failures;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "circuit/ladder.h"
 #include "engine/status.h"
@@ -13,9 +14,10 @@
 namespace circuit {
 
 // Reads the file of every SBlock that is neither loaded nor failed before.
-// Returns how many reads failed (the window beeps twice for each); a failed
-// block stays a through connection until its file name changes.
-int LoadBlockTables(Ladder& ladder);
+// Returns the status of every read that failed, in ladder order (the window
+// beeps twice for each); a failed block stays a through connection until
+// its file name changes.
+std::vector<engine::Status> LoadBlockTables(Ladder& ladder);
 
 // Reads one block's table, which succeeds with at least two points; the
 // block's loaded and readFailed flags follow. Only a regular file is read.

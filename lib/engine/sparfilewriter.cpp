@@ -1,6 +1,7 @@
 #include "engine/sparfilewriter.h"
 
 #include <charconv>
+#include <system_error>
 
 #include "engine/atomicfile.h"
 #include "engine/complex.h"
@@ -32,6 +33,41 @@ std::string TwoPortPointText(double f, const ScatterParams& s, double z0) {
                      " - Stored by Two-Port : f S11 S21 S12 S22 Zo=" + EngFormat(2, z0) + "Ohms\r\n";
   text += EngFormatAligned(7, 3, f) + MagnitudeAngle(s.S11) + MagnitudeAngle(s.S21) + MagnitudeAngle(s.S12) +
           MagnitudeAngle(s.S22) + "\r\n";
+  return text;
+}
+
+std::string TouchstoneHeader(std::string_view remark, double z0, std::string_view lineEnd) {
+  std::string text = "! ";
+  text += remark;
+  text += lineEnd;
+  text += "# Hz S MA R " + ShortestText(z0);
+  text += lineEnd;
+  return text;
+}
+
+namespace {
+
+// Frequencies in positional notation ("1000000", not "1e+06"), still the
+// shortest text that reads back exactly.
+std::string FrequencyText(double f) {
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, f, std::chars_format::fixed);
+  if (result.ec != std::errc{}) return ShortestText(f);
+  return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+std::string TouchstoneDataLine(double f, const ScatterParams& s, std::string_view lineEnd) {
+  std::string text = FrequencyText(f);
+  for (const Complex z : {s.S11, s.S21, s.S12, s.S22}) {
+    const Complex polar = CToPolar(CToCartesian(z));
+    text += ' ';
+    text += ShortestText(polar.a);
+    text += ' ';
+    text += ShortestText(polar.b);
+  }
+  text += lineEnd;
   return text;
 }
 

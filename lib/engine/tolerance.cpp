@@ -45,4 +45,12 @@ double UniformTol(double tolPercent, double v, RandomSource& random) {
   return v * (1 + (random.Uniform() - 0.5) * 2 * tolPercent * 0.01);
 }
 
+double TruncatedNormal(RandomSource& random, double bound) {
+  if (!(bound > 0.1)) return 0;  // a narrower band would redraw without end in practice
+  for (;;) {
+    const double g = random.Normal();
+    if (std::fabs(g) <= bound) return g;
+  }
+}
+
 }  // namespace engine

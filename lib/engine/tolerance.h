@@ -29,4 +29,9 @@ RandomSource& DefaultRandomSource();
 double GaussTol(double tolPercent, double v, RandomSource& random = DefaultRandomSource());
 double UniformTol(double tolPercent, double v, RandomSource& random = DefaultRandomSource());
 
+// A standard normal deviate inside ±bound: deviates outside are drawn again,
+// so the distribution stays symmetric and its mean unbiased. A bound below
+// 0.1 gives 0.
+double TruncatedNormal(RandomSource& random, double bound);
+
 }  // namespace engine

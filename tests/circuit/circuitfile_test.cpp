@@ -371,7 +371,7 @@ TEST_F(CircuitFolder, ABlockFileIsFoundBesideTheCircuitFileWhereverItIsMoved) {
   const std::string circuit = Write("design/amp.gpc", BlockCircuit("data/amp.spm"));
   engine::Read<CircuitRead> r = ReadCircuit(circuit, Current());
   ASSERT_TRUE(r.ok()) << r.status.message;
-  EXPECT_EQ(LoadBlockTables(r.value.circuit.ladder), 0);  // the working folder is elsewhere
+  EXPECT_TRUE(LoadBlockTables(r.value.circuit.ladder).empty());  // the working folder is elsewhere
   EXPECT_TRUE(r.value.circuit.ladder.At(1).block.loaded);
 
   // Saved into its own folder the name stays relative; saved elsewhere it
@@ -382,7 +382,7 @@ TEST_F(CircuitFolder, ABlockFileIsFoundBesideTheCircuitFileWhereverItIsMoved) {
   engine::Read<CircuitRead> moved = ReadCircuit(Path("elsewhere/moved.gpc"), Current());
   ASSERT_TRUE(moved.ok()) << moved.status.message;
   EXPECT_TRUE(fs::path(moved.value.circuit.ladder.At(1).block.fileName).is_absolute());
-  EXPECT_EQ(LoadBlockTables(moved.value.circuit.ladder), 0);
+  EXPECT_TRUE(LoadBlockTables(moved.value.circuit.ladder).empty());
 
   // The program's ini lives elsewhere too: it keeps the full path.
   engine::IniFile ini;
@@ -390,7 +390,7 @@ TEST_F(CircuitFolder, ABlockFileIsFoundBesideTheCircuitFileWhereverItIsMoved) {
   engine::Read<CircuitRead> last = GetLastCircuit(engine::IniFile::Parse(ini.Serialize()), Current());
   ASSERT_TRUE(last.ok()) << last.status.message;
   EXPECT_EQ(last.value.circuit.ladder.At(1).block.fileName, Path("design/data/amp.spm"));
-  EXPECT_EQ(LoadBlockTables(last.value.circuit.ladder), 0);
+  EXPECT_TRUE(LoadBlockTables(last.value.circuit.ladder).empty());
 }
 
 TEST_F(CircuitFolder, OnlyRegularFilesAreReadAndAFailureIsNotRetriedUntilTheNameChanges) {
@@ -400,19 +400,19 @@ TEST_F(CircuitFolder, OnlyRegularFilesAreReadAndAFailureIsNotRetriedUntilTheName
     engine::Read<CircuitRead> r = ReadCircuit(Write("block.gpc", BlockCircuit(name)), Current());
     ASSERT_TRUE(r.ok()) << r.status.message;
     Ladder& ladder = r.value.circuit.ladder;
-    EXPECT_EQ(LoadBlockTables(ladder), 1) << name;
-    EXPECT_EQ(LoadBlockTables(ladder), 0) << name;  // remembered: no second read, no second beep
+    EXPECT_EQ(LoadBlockTables(ladder).size(), 1u) << name;
+    EXPECT_TRUE(LoadBlockTables(ladder).empty()) << name;  // remembered: no second read, no second beep
     EXPECT_FALSE(ladder.At(1).block.loaded);
   }
   // A new name is read again.
   engine::Read<CircuitRead> r = ReadCircuit(Write("block.gpc", BlockCircuit("missing.spm")), Current());
   ASSERT_TRUE(r.ok());
-  EXPECT_EQ(LoadBlockTables(r.value.circuit.ladder), 1);
+  EXPECT_EQ(LoadBlockTables(r.value.circuit.ladder).size(), 1u);
   Write("missing.spm", kBlockTable);
-  EXPECT_EQ(LoadBlockTables(r.value.circuit.ladder), 0);
+  EXPECT_TRUE(LoadBlockTables(r.value.circuit.ladder).empty());
   EXPECT_FALSE(r.value.circuit.ladder.At(1).block.loaded);
   SetBlockFileName(r.value.circuit.ladder.At(1).block, "missing.spm");
-  EXPECT_EQ(LoadBlockTables(r.value.circuit.ladder), 0);
+  EXPECT_TRUE(LoadBlockTables(r.value.circuit.ladder).empty());
   EXPECT_TRUE(r.value.circuit.ladder.At(1).block.loaded);
 }
 

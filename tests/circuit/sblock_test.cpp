@@ -39,7 +39,7 @@ LadderElement Block(const std::string& file) {
 TEST(SBlock, EndPointsOutsideTheTableAndLinearInBetween) {
   TempFolder folder;
   Ladder ladder = MakeLadder({Block(folder.Write("three.spm", kThreePoints))});
-  ASSERT_EQ(LoadBlockTables(ladder), 0);
+  ASSERT_TRUE(LoadBlockTables(ladder).empty());
   ASSERT_TRUE(ladder.At(1).block.loaded);
 
   struct Case {
@@ -73,7 +73,7 @@ TEST(SBlock, EndPointsOutsideTheTableAndLinearInBetween) {
 TEST(SBlock, InterchangeExchangesThePorts) {
   TempFolder folder;
   Ladder ladder = MakeLadder({Block(folder.Write("three.spm", kThreePoints))});
-  ASSERT_EQ(LoadBlockTables(ladder), 0);
+  ASSERT_TRUE(LoadBlockTables(ladder).empty());
   const ScatterParams s = ElementS(ladder.At(1), Settings(3e6, 50, 50), true, test::kTwoPi * 3e6);
   EXPECT_NEAR(CRe(s.S11), 0.6, 1e-12);
   EXPECT_NEAR(CRe(s.S12), 0.9, 1e-12);
@@ -83,7 +83,7 @@ TEST(SBlock, InterchangeExchangesThePorts) {
 TEST(SBlock, CopiesOwnTheirTable) {
   TempFolder folder;
   Ladder ladder = MakeLadder({Block(folder.Write("three.spm", kThreePoints))});
-  ASSERT_EQ(LoadBlockTables(ladder), 0);
+  ASSERT_TRUE(LoadBlockTables(ladder).empty());
   const LadderElement copy = ladder.At(1);
   ladder.At(1).block.table.working[0].s.S11 = engine::CMake(-0.9, 0);  // a Monte-Carlo run perturbs it
   SetBlockFileName(ladder.At(1).block, "other.spm");                  // and then the block is reloaded
@@ -96,7 +96,7 @@ TEST(SBlock, CopiesOwnTheirTable) {
 TEST(SBlock, RestoreUndoesThePerturbation) {
   TempFolder folder;
   Ladder ladder = MakeLadder({Block(folder.Write("three.spm", kThreePoints))});
-  ASSERT_EQ(LoadBlockTables(ladder), 0);
+  ASSERT_TRUE(LoadBlockTables(ladder).empty());
   ladder.At(1).block.table.working[1].s.S21 = engine::CMake(0, 0);
   RestoreBlockTables(ladder);
   EXPECT_EQ(CRe(ladder.At(1).block.table.working[1].s.S21), 0.7);
@@ -106,7 +106,11 @@ TEST(SBlock, AnUnreadableFileLeavesAThroughConnection) {
   TempFolder folder;
   const std::string onePoint = folder.Write("one.spm", "title\n1e6 0.1 0 0.5 0 0 0 0.2 0\n");
   Ladder ladder = MakeLadder({Block("/nonexistent/folder/missing.s2p"), Block(onePoint)});
-  EXPECT_EQ(LoadBlockTables(ladder), 2);  // a missing file, and a table of fewer than two points
+  // A missing file, and a table of fewer than two points: each failure names its file.
+  const std::vector<engine::Status> failures = LoadBlockTables(ladder);
+  ASSERT_EQ(failures.size(), 2u);
+  EXPECT_NE(failures[0].message.find("missing.s2p"), std::string::npos) << failures[0].message;
+  EXPECT_NE(failures[1].message.find("one.spm"), std::string::npos) << failures[1].message;
   for (int k = 1; k <= 2; ++k) {
     EXPECT_FALSE(ladder.At(k).block.loaded);
     EXPECT_TRUE(ladder.At(k).block.table.working.empty());
@@ -156,7 +160,7 @@ TEST(SBlock, EvaluatingReadsNoFile) {
   EXPECT_FALSE(ladder.At(1).block.loaded);
   EXPECT_NEAR(CRe(before.S.S21), 1, 1e-9);
 
-  ASSERT_EQ(LoadBlockTables(ladder), 0);
+  ASSERT_TRUE(LoadBlockTables(ladder).empty());
   const LadderResult after = EvaluateLadder(ladder, settings, engine::CMake(50, 0));
   EXPECT_NEAR(CRe(after.S.S21), 0.5, 1e-9);  // the table's first point
 }
@@ -166,7 +170,7 @@ TEST(SBlock, KeepsAtMostTheDesignersPointCount) {
   std::string text = "many points\n";
   for (int i = 1; i <= 300; ++i) text += std::to_string(i) + "e6 0.1 0 0.9 0 0.9 0 0.1 0\n";
   Ladder ladder = MakeLadder({Block(folder.Write("many.spm", text))});
-  ASSERT_EQ(LoadBlockTables(ladder), 0);
+  ASSERT_TRUE(LoadBlockTables(ladder).empty());
   EXPECT_EQ(ladder.At(1).block.table.working.size(), kMaxBlockPoints);
 }
 
@@ -182,7 +186,7 @@ TEST(SBlock, DataGivenAgainstAnotherReferenceAreReReferred) {
   LadderElement block = Block(file);
   block.block.multiplier = 1e6;
   Ladder ladder = MakeLadder({block});
-  ASSERT_EQ(LoadBlockTables(ladder), 0);
+  ASSERT_TRUE(LoadBlockTables(ladder).empty());
   const LadderResult r = EvaluateLadder(ladder, Settings(1.5e6, 50, 50), engine::CMake(50, 0));
   EXPECT_NEAR(CRe(r.Z[1]), 75, 1e-6);
   EXPECT_NEAR(CIm(r.Z[1]), 0, 1e-6);

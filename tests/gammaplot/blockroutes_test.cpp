@@ -100,7 +100,7 @@ class BlockRoutes : public ::testing::Test {
   RouteResult Dialog() {
     TSDIAppForm w;
     FreshLadder(w);
-    w.sParameterCommands()->setFileChooser([this](QWidget*, const QString&, const QString&) { return blockPath_; });
+    w.services().setFileChooser([this](const FileRequest&) { return blockPath_; });
     test::ModalAnswer<ui::TfnEingabeDlg> ok(
         [](ui::TfnEingabeDlg* d) { d->findChild<QAbstractButton*>(QStringLiteral("OKBtn"))->click(); });
     emit w.findChild<ui::TSpinButton*>(QStringLiteral("SpinButtonFeld1"))->upClicked();
@@ -111,7 +111,7 @@ class BlockRoutes : public ::testing::Test {
   RouteResult FromCircuitFile() {
     TSDIAppForm w;
     w.setQuietMessages(true);
-    EXPECT_TRUE(w.circuitCommands()->OpenCircuitFile(CircuitFile()));
+    EXPECT_TRUE(w.circuitCommands()->OpenCircuitFile(CircuitFile()).ok);
     return FromWindow(w);
   }
   RouteResult Sweep() {

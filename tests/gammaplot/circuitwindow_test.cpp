@@ -111,7 +111,7 @@ TEST_F(CircuitWindow, AFileThatCannotBeWrittenIsReported) {
   auto w = Open();
   // A folder where the file should be: nothing is written, the path is named.
   QDir(folder_).mkdir(QStringLiteral("taken.gpc"));
-  EXPECT_FALSE(w->circuitCommands()->SaveTo(folder_ + QStringLiteral("/taken.gpc")));
+  EXPECT_FALSE(w->circuitCommands()->SaveTo(folder_ + QStringLiteral("/taken.gpc")).ok);
   EXPECT_TRUE(w->lastMessage().contains(QStringLiteral("taken.gpc"))) << w->lastMessage().toStdString();
   EXPECT_TRUE(w->circuitHistory()->paths().isEmpty());
   EXPECT_EQ(w->editor().ladder.count, 1);
@@ -159,7 +159,7 @@ TEST_F(CircuitWindow, RestartRestoresTheLastCircuit) {
   const QString sample = test::CopySample(folder_, QStringLiteral("lmatch.gpc"));
   {
     auto w = Open();
-    ASSERT_TRUE(w->circuitCommands()->OpenCircuitFile(sample));
+    ASSERT_TRUE(w->circuitCommands()->OpenCircuitFile(sample).ok);
     w->interchange();
     w->close();
   }
@@ -202,7 +202,7 @@ TEST_F(CircuitWindow, AFileThatCannotBeUsedKeepsTheCircuit) {
   };
   const QString sample = test::CopySample(folder_, QStringLiteral("lmatch.gpc"));
   auto w = Open();
-  ASSERT_TRUE(w->circuitCommands()->OpenCircuitFile(sample));
+  ASSERT_TRUE(w->circuitCommands()->OpenCircuitFile(sample).ok);
   const QString label = Label(*w);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -220,7 +220,7 @@ TEST_F(CircuitWindow, AFileThatCannotBeUsedKeepsTheCircuit) {
   }
   // Given directly (as the command line or the list does), a missing file
   // is reported by name too.
-  EXPECT_FALSE(w->circuitCommands()->OpenCircuitFile(folder_ + QStringLiteral("/missing.gpc")));
+  EXPECT_FALSE(w->circuitCommands()->OpenCircuitFile(folder_ + QStringLiteral("/missing.gpc")).ok);
   EXPECT_TRUE(w->lastMessage().contains(QStringLiteral("missing.gpc")));
   ExpectLMatch(*w);
 }
@@ -239,7 +239,7 @@ TEST_F(CircuitWindow, CommandLinePathOpensPageTwoWithTheCircuit) {
 TEST_F(CircuitWindow, AppendAddsTheFilesElementsUpToTen) {
   const QString sample = test::CopySample(folder_, QStringLiteral("lmatch.gpc"));
   auto w = Open();
-  ASSERT_TRUE(w->circuitCommands()->OpenCircuitFile(sample));
+  ASSERT_TRUE(w->circuitCommands()->OpenCircuitFile(sample).ok);
   for (int k = 0; k < 3; ++k) {
     ThroughDialog(*w, "SchaltungAnhaengen1", sample, QStringLiteral("Load Circuit"));
   }
@@ -259,9 +259,9 @@ TEST_F(CircuitWindow, AppendBeyondTenWarnsAndTakesWhatFits) {
   const QString sample = test::CopySample(folder_, QStringLiteral("lmatch.gpc"));
   auto w = Open();
   ASSERT_EQ(w->editor().ladder.count, 1);  // the start circuit
-  for (int k = 0; k < 4; ++k) ASSERT_TRUE(w->circuitCommands()->AppendFile(sample));
+  for (int k = 0; k < 4; ++k) ASSERT_TRUE(w->circuitCommands()->AppendFile(sample).ok);
   ASSERT_EQ(w->editor().ladder.count, 9);
-  ASSERT_TRUE(w->circuitCommands()->AppendFile(sample));
+  ASSERT_TRUE(w->circuitCommands()->AppendFile(sample).ok);
   EXPECT_EQ(w->editor().ladder.count, 10);
   EXPECT_EQ(w->lastMessage(), QString::fromUtf8("Warnung : Die Schaltung kann nur maximal 10 Blöcke enthalten"));
   EXPECT_EQ(w->editor().ladder.At(10).kind, ElementKind::Capacitor);
@@ -271,8 +271,8 @@ TEST_F(CircuitWindow, LastCircuitFilesEntryLoadsItsFile) {
   const QString lmatch = test::CopySample(folder_, QStringLiteral("lmatch.gpc"));
   const QString other = test::CopySample(folder_, QStringLiteral("seriescap.gpc"));
   auto w = Open();
-  ASSERT_TRUE(w->circuitCommands()->OpenCircuitFile(lmatch));
-  ASSERT_TRUE(w->circuitCommands()->OpenCircuitFile(other));
+  ASSERT_TRUE(w->circuitCommands()->OpenCircuitFile(lmatch).ok);
+  ASSERT_TRUE(w->circuitCommands()->OpenCircuitFile(other).ok);
   ASSERT_NE(w->editor().ladder.count, 2);
   auto* menu = w->findChild<QMenu*>(QStringLiteral("LetzteSchaltungen1"));
   ASSERT_NE(menu, nullptr);
@@ -329,7 +329,7 @@ TEST_F(CircuitWindow, AFailedSaveAtExitIsReportedOnce) {
   const QString sample = test::CopySample(folder_, QStringLiteral("lmatch.gpc"));
   {
     auto w = Open();
-    ASSERT_TRUE(w->circuitCommands()->OpenCircuitFile(sample));
+    ASSERT_TRUE(w->circuitCommands()->OpenCircuitFile(sample).ok);
     w->close();
   }
   const QByteArray before = ReadFile(config_.iniPath());
@@ -373,7 +373,7 @@ TEST_F(CircuitWindow, ABadKeyInTheIniCostsOnlyThatKey) {
   const QString sample = test::CopySample(folder_, QStringLiteral("lmatch.gpc"));
   {
     auto w = Open();
-    ASSERT_TRUE(w->circuitCommands()->OpenCircuitFile(sample));
+    ASSERT_TRUE(w->circuitCommands()->OpenCircuitFile(sample).ok);
     w->close();
   }
   QByteArray text = ReadFile(config_.iniPath());

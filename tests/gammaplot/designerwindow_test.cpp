@@ -230,7 +230,7 @@ TEST_F(DesignerWindow, TitlesNameTheProgram) {
 // under the strip, which only loading and interchanging set, nor page 1's
 // impedance typed since the start.
 TEST_F(DesignerWindow, FullRecalculationKeepsTheLoadedLabelAndPageOne) {
-  ASSERT_TRUE(window.OpenCircuitFileHook(QStringLiteral(GAMMAPLOT_TEST_DATA "/lmatch.gpc")));
+  ASSERT_TRUE(window.OpenCircuitFileHook(QStringLiteral(GAMMAPLOT_TEST_DATA "/lmatch.gpc")).ok);
   const QString loaded = find<QLabel>("VertauschtLabel")->text();
   ASSERT_TRUE(loaded.startsWith("Circuit loaded from ")) << loaded.toStdString();
   window.setCurrentPage(0);
@@ -250,7 +250,7 @@ TEST_F(DesignerWindow, FullRecalculationKeepsTheLoadedLabelAndPageOne) {
 // offers a new series inductor with its defaults: up(3/f) = 30 nH, 10 fF,
 // 100 mΩ; "Append block" appends exactly that.
 TEST_F(DesignerWindow, JumpToTheEndAfterLoadingOffersTheDefaults) {
-  ASSERT_TRUE(window.OpenCircuitFileHook(QStringLiteral(GAMMAPLOT_TEST_DATA "/lmatch.gpc")));
+  ASSERT_TRUE(window.OpenCircuitFileHook(QStringLiteral(GAMMAPLOT_TEST_DATA "/lmatch.gpc")).ok);
   ASSERT_EQ(window.editor().ladder.count, 2);
   click("EndeBtn");
   EXPECT_EQ(window.editor().ladder.current, 3);

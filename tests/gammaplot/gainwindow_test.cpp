@@ -38,7 +38,7 @@ class GainWindow : public ::testing::Test {
     // The L-match: shunt 15.9155 pF, series 79.5775 nH, RG = 100 Ω into
     // Zo = 50 Ω at 100 MHz.
     const QString sample = test::CopySample(files_.path(), QStringLiteral("lmatch.gpc"));
-    EXPECT_TRUE(window_.circuitCommands()->OpenCircuitFile(sample));
+    EXPECT_TRUE(window_.circuitCommands()->OpenCircuitFile(sample).ok);
   }
   ui::TFormVu* OpenGain() {
     windowdriver::Click(window_, "GrafikBtn");

@@ -4,7 +4,7 @@
 // dialog is saved as a picture.
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -42,20 +42,25 @@ class NetlistWindow : public ::testing::Test {
     return w;
   }
   // Runs `command` and answers its file dialog with `name` in the folder
-  // (cancels when name is empty); the dialog's title, or empty when none came.
-  QString ThroughDialog(const std::function<void()>& command, const QString& name) {
+  // (cancels when name is empty), adding the dialog's default suffix as the
+  // dialog does; the dialog's title, or empty when none was asked for.
+  QString ThroughDialog(TSDIAppForm& w, const std::function<void()>& command, const QString& name) {
     QString title;
-    ModalAnswer<QFileDialog> answer([&](QFileDialog* d) {
-      title = d->windowTitle();
-      if (name.isEmpty()) {
-        static_cast<QDialog*>(d)->reject();
-        return;
+    bool asked = false;
+    w.services().setFileChooser([&](const FileRequest& request) {
+      asked = true;
+      title = request.title;
+      EXPECT_TRUE(request.save) << request.title.toStdString();
+      if (name.isEmpty()) return QString();
+      QString path = files_.path() + QLatin1Char('/') + name;
+      if (QFileInfo(name).suffix().isEmpty() && !request.defaultSuffix.isEmpty()) {
+        path += QLatin1Char('.') + request.defaultSuffix;
       }
-      d->selectFile(files_.path() + QLatin1Char('/') + name);
-      static_cast<QDialog*>(d)->accept();
+      return path;
     });
     command();
-    return answer.answered() ? title : QString();
+    w.services().setFileChooser({});
+    return asked ? title : QString();
   }
 
   test::FreshConfig config_;
@@ -91,7 +96,7 @@ TEST_F(NetlistWindow, EveryPlaceThatOffersTheNetlistWritesIt) {
   for (const Place& place : places) {
     SCOPED_TRACE(place.what);
     const QString name = QStringLiteral("net%1").arg(++n);
-    EXPECT_EQ(ThroughDialog(place.trigger, name), QStringLiteral("Save Aplac File"));
+    EXPECT_EQ(ThroughDialog(*w, place.trigger, name), QStringLiteral("Save Aplac File"));
     ExpectStartNetlist(ReadFile(files_.path() + QLatin1Char('/') + name + QStringLiteral(".I")));
   }
   EXPECT_EQ(w->lastMessage(), QString());
@@ -101,14 +106,14 @@ TEST_F(NetlistWindow, AnEmptyCircuitAsksForNoFile) {
   auto w = Open();
   w->deleteAll();
   for (const char* item : {"AplacSpeichern1", "SpiceSpeichern1"}) {
-    EXPECT_EQ(ThroughDialog([&] { windowdriver::Trigger(*w, item); }, QStringLiteral("x")), QString()) << item;
+    EXPECT_EQ(ThroughDialog(*w, [&] { windowdriver::Trigger(*w, item); }, QStringLiteral("x")), QString()) << item;
     EXPECT_EQ(w->lastMessage(), QStringLiteral("Circuit is empty!"));
   }
 }
 
 TEST_F(NetlistWindow, SpiceNetlistOrItsRefusal) {
   auto w = Open();
-  EXPECT_EQ(ThroughDialog([&] { windowdriver::Trigger(*w, "SpiceSpeichern1"); }, QStringLiteral("start")),
+  EXPECT_EQ(ThroughDialog(*w, [&] { windowdriver::Trigger(*w, "SpiceSpeichern1"); }, QStringLiteral("start")),
             QStringLiteral("Save SPICE Netlist"));
   const QByteArray spice = ReadFile(files_.path() + QStringLiteral("/start.cir"));
   EXPECT_TRUE(spice.contains("\r\nL1 e1a out 1e-09\r\n")) << spice.toStdString();
@@ -124,8 +129,8 @@ TEST_F(NetlistWindow, SpiceNetlistOrItsRefusal) {
   ladder.count = 1;
   const QString circuit = files_.path() + QStringLiteral("/block.gpc");
   ASSERT_TRUE(WriteCircuit(circuit.toStdString(), ladder, LadderSettings{}).ok);
-  ASSERT_TRUE(w->circuitCommands()->OpenCircuitFile(circuit));
-  EXPECT_EQ(ThroughDialog([&] { windowdriver::Trigger(*w, "SpiceSpeichern2"); }, QStringLiteral("x")), QString());
+  ASSERT_TRUE(w->circuitCommands()->OpenCircuitFile(circuit).ok);
+  EXPECT_EQ(ThroughDialog(*w, [&] { windowdriver::Trigger(*w, "SpiceSpeichern2"); }, QStringLiteral("x")), QString());
   EXPECT_EQ(w->lastMessage(),
             QStringLiteral("Element 1 is an S-parameter block (amp.s2p), which a SPICE netlist cannot express"));
 }
@@ -151,14 +156,14 @@ TEST_F(NetlistWindow, OptimisationDialogWritesTheDeck) {
   EXPECT_EQ(fieldfit::CutFields(*dialog), std::vector<std::string>{});
 
   // Cancelling the file keeps the dialog open; the limits are exchanged already.
-  EXPECT_EQ(ThroughDialog([&] { windowdriver::Click(*dialog, "OptimizationBtn"); }, QString()),
+  EXPECT_EQ(ThroughDialog(*w, [&] { windowdriver::Click(*dialog, "OptimizationBtn"); }, QString()),
             QStringLiteral("Save Aplac Optimization File"));
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(w->netlistCommands()->optimisation().fmin, 100e6);
   EXPECT_EQ(w->netlistCommands()->optimisation().fmax, 1e9);
   EXPECT_EQ(dialog->field(OptimisationField::Fmin)->text(), QStringLiteral(" 100.000M"));
 
-  ThroughDialog([&] { windowdriver::Click(*dialog, "OptimizationBtn"); }, QStringLiteral("deck"));
+  ThroughDialog(*w, [&] { windowdriver::Click(*dialog, "OptimizationBtn"); }, QStringLiteral("deck"));
   const QByteArray deck = ReadFile(files_.path() + QStringLiteral("/deck.I"));
   EXPECT_TRUE(deck.contains("\r\n+ LOOP 201 FREQ LIN 100.000MEG 1.000G\r\n")) << deck.toStdString();
   EXPECT_TRUE(deck.contains("\r\n  Goal MagdB(S(2,1)) EQ 12.00 Weight=5\r\n")) << deck.toStdString();

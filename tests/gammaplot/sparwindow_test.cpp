@@ -78,7 +78,7 @@ class SparWindow : public ::testing::Test {
   SparWindow() {
     window.setQuietMessages(true);
     window.setCurrentPage(1);
-    commands()->setFileChooser([this](QWidget*, const QString&, const QString&) { return chosen; });
+    window.services().setFileChooser([this](const FileRequest&) { return chosen; });
     type(find<QLineEdit>("fEingabe"), "100M");
     type(find<QLineEdit>("RGEingabe"), "50");
     type(find<QLineEdit>("ZoEingabe"), "50");

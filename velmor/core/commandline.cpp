@@ -10,6 +10,7 @@
 #include "velmor/core/analysecommand.h"
 #include "velmor/core/convertcommand.h"
 #include "velmor/core/matchcommand.h"
+#include "velmor/core/mccommand.h"
 #include "velmor/core/netlistcommand.h"
 #include "velmor/core/numbertext.h"
 #include "velmor/core/options.h"
@@ -111,6 +112,8 @@ int Sweep(const std::vector<std::string>& args, std::ostream& out, std::ostream&
       havePoints = true;
     } else if (arg == "--log") {
       options.logarithmic = true;
+    } else if (arg == "--touchstone") {
+      options.touchstone = true;
     } else if (IsOption(arg, "--harmonic")) {
       std::int64_t n = 0;
       if (!TakeValue(args, i, "--harmonic", value)) return UsageError(err, "--harmonic needs a number");
@@ -151,6 +154,7 @@ std::string HelpText() {
          "                         file's re-refers the data (default: the option\n"
          "                         line's R, else 50)\n"
          "  sweep FILE.gpc --from HZ --to HZ --points N [--log] [--harmonic N]\n"
+         "        [--touchstone]\n"
          "      Evaluates the ladder of a circuit file (its own Zo, RG, f and interchange;\n"
          "      the generator is RG, transistors take Beta 50 and VAF 30) at N points\n"
          "      from --from to --to, both included, and prints a tab-separated table:\n"
@@ -164,7 +168,11 @@ std::string HelpText() {
          "      --log               equal frequency ratios instead of equal steps\n"
          "      --harmonic N        evaluate every element at N times the frequency of\n"
          "                          the line, 1 to 255 (default 1)\n"
-         + std::string(MatchHelp()) + ConvertHelp() + NetlistHelp() +
+         "      --touchstone        print a Touchstone 2-port file instead of the table:\n"
+         "                          a remark line, the option line \"# Hz S MA R <Zo>\"\n"
+         "                          and per point f in Hz with magnitude and angle\n"
+         "                          (degrees) of S11, S21, S12 and S22\n"
+         + std::string(MonteCarloHelp()) + MatchHelp() + ConvertHelp() + NetlistHelp() +
          "  help, --help, -h\n"
          "      Shows this text.\n"
          "\n"
@@ -187,6 +195,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   if (command == "analyse" || command == "analyze") return Analyse(args, out, err);
   if (command == "sweep") return Sweep(args, out, err);
   if (command == "match") return RunMatch(args, out, err);
+  if (command == "mc") return RunMonteCarlo(args, out, err);
   if (command == "convert") return RunConvert(args, out, err);
   if (command == "netlist") return RunNetlist(args, out, err);
   return UsageError(err, "unknown command \"" + command + "\"");

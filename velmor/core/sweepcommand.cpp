@@ -1,13 +1,15 @@
 #include "velmor/core/sweepcommand.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "circuit/blockfiles.h"
-#include "circuit/circuitfile.h"
 #include "circuit/ladder.h"
 #include "circuit/laddercascade.h"
 #include "engine/complex.h"
+#include "engine/sparfilewriter.h"
 #include "engine/textfile.h"
+#include "engine/valuetext.h"
+#include "velmor/core/circuitinput.h"
 #include "velmor/core/commandline.h"
 #include "velmor/core/numbertext.h"
 #include "velmor/core/tablewriter.h"
@@ -44,6 +46,10 @@ const char* SweepHeader() {
   return "f_Hz\tS11_re\tS11_im\tS21_re\tS21_im\tS12_re\tS12_im\tS22_re\tS22_im\tGT_dB\tZout_re\tZout_im";
 }
 
+std::string TouchstoneRemark(double zo) {
+  return "Calculated by velmor sweep : f S11 S21 S12 S22 Zo=" + engine::EngFormat(2, zo) + "Ohms";
+}
+
 double SweepFrequency(const SweepOptions& options, std::int64_t i) {
   const std::int64_t last = options.points - 1;
   if (i <= 0) return options.from;
@@ -54,37 +60,31 @@ double SweepFrequency(const SweepOptions& options, std::int64_t i) {
 }
 
 int RunSweep(const SweepOptions& options, std::ostream& out, std::ostream& err) {
-  // A file's missing keys take the designer's values of a first start.
-  const engine::Read<circuit::CircuitRead> read = circuit::ReadCircuit(options.file, circuit::StartupCircuit());
-  if (!read.ok()) {
-    err << "velmor: " << read.status.message << '\n';
-    return kExitError;
-  }
-  for (const std::string& note : read.value.notes) err << "velmor: warning: " << note << '\n';
+  circuit::Circuit c;
+  if (!ReadCommandCircuit(options.file, c, err)) return kExitError;
+  const circuit::Ladder& ladder = c.ladder;
 
-  circuit::Ladder ladder = read.value.circuit.ladder;
-  for (int k = 1; k <= ladder.count; ++k) {
-    circuit::LadderElement& e = ladder.At(k);
-    if (e.kind == circuit::ElementKind::SBlock && !circuit::LoadBlockTable(e.block).ok) {
-      // A block that cannot be read would silently become a through connection.
-      err << "velmor: " << engine::PrintableText(options.file) << ": [Element" << k
-          << "] Datei: " << engine::PrintableText(circuit::BlockFilePath(e.block))
-          << " cannot be read as an S-parameter file of at least two points\n";
-      return kExitError;
-    }
-  }
-
-  circuit::LadderSettings settings = read.value.circuit.settings;
+  circuit::LadderSettings settings = c.settings;
   settings.generatorSource = circuit::GeneratorSource::RField;
   settings.n = options.harmonic;
   const engine::Complex zg = engine::CMake(settings.RG, 0);
 
-  out << SweepHeader() << '\n';
   const circuit::PreparedLadder prepared = circuit::PrepareLadder(ladder, settings);
+  if (options.touchstone) {
+    out << engine::TouchstoneHeader(TouchstoneRemark(prepared.settings.Zo), prepared.settings.Zo, "\n");
+  } else {
+    out << SweepHeader() << '\n';
+  }
   const RowWriter writeRow = [&](std::int64_t i, char* at) -> char* {
     const double f = SweepFrequency(options, i);
-    const SweepRow row = RowOf(circuit::EvaluatePrepared(prepared, f, zg, circuit::LadderDetail::CascadeOnly));
+    const circuit::LadderResult r = circuit::EvaluatePrepared(prepared, f, zg, circuit::LadderDetail::CascadeOnly);
+    const SweepRow row = RowOf(r);
     if (!IsFinite(row)) return nullptr;
+    if (options.touchstone) {
+      // Nine numbers of at most 25 characters: well inside a table row's room.
+      const std::string line = engine::TouchstoneDataLine(f, r.S, "\n");
+      return std::copy_n(line.data(), std::min(line.size(), kLongestLine), at);
+    }
     char* end = WriteShortestNumber(at, f);
     for (const double x : row.numbers) {
       *end++ = '\t';

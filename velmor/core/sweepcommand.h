@@ -19,6 +19,7 @@ struct SweepOptions {
   std::int64_t points = 0;
   bool logarithmic = false;  // equal ratios instead of equal steps
   int harmonic = 1;          // every element at harmonic·f, the line shows f
+  bool touchstone = false;   // a Touchstone 2-port file instead of the table
 };
 
 // The column names, tab-separated, without the line end.
@@ -26,6 +27,9 @@ const char* SweepHeader();
 
 // Point i of n from `from` to `to`, both ends exact.
 double SweepFrequency(const SweepOptions& options, std::int64_t i);
+
+// The remark line of the Touchstone output, naming the reference impedance.
+std::string TouchstoneRemark(double zo);
 
 // Reads the circuit, writes the header and one line per point to out (point
 // by point, never the whole table in memory); on a fault one line to err.
