@@ -29,24 +29,15 @@ std::optional<engine::SparFormat> FormatFromText(std::string_view text) {
 
 int Analyse(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   AnalyseOptions options;
-  bool haveFile = false, optionsEnded = false;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& arg = args[i];
+  const OptionReader readOption = [&](const std::string& arg, std::size_t& i) {
     std::string value;
-    if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
-      if (haveFile) return UsageError(err, "analyse takes one file, \"" + arg + "\" is a second");
-      options.file = arg;
-      haveFile = true;
-    } else if (arg == "--") {
-      optionsEnded = true;
-    } else if (arg == "--help" || arg == "-h") {
-      out << HelpText();
-      return kExitSuccess;
-    } else if (IsOption(arg, "--format")) {
+    if (IsOption(arg, "--format")) {
       if (!TakeValue(args, i, "--format", value)) return UsageError(err, "--format needs ma, ri or db");
       options.format = FormatFromText(value);
       if (!options.format) return UsageError(err, "--format \"" + value + "\" is not ma, ri or db");
-    } else if (IsOption(arg, "--multiplier")) {
+      return kOptionTaken;
+    }
+    if (IsOption(arg, "--multiplier")) {
       double m = 0;
       if (!TakeValue(args, i, "--multiplier", value)) return UsageError(err, "--multiplier needs a number");
       if (!ParseOptionNumber(value, m) || m < engine::kMinFrequencyMultiplier ||
@@ -54,47 +45,32 @@ int Analyse(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return UsageError(err, "--multiplier \"" + value + "\" is not a number from 1e-6 to 1e9");
       }
       options.multiplier = m;
-    } else if (IsOption(arg, "--z0")) {
+      return kOptionTaken;
+    }
+    if (IsOption(arg, "--z0")) {
       double z0 = 0;
       if (!TakeValue(args, i, "--z0", value)) return UsageError(err, "--z0 needs a resistance in ohms");
       if (!ParseOptionNumber(value, z0) || z0 < kMinAnalyseZ0 || z0 > kMaxAnalyseZ0) {
         return UsageError(err, "--z0 \"" + value + "\" is not a resistance from 1m to 1M ohms");
       }
       options.z0 = z0;
-    } else {
-      return UsageError(err, "unknown option \"" + arg + "\" for analyse");
+      return kOptionTaken;
     }
-  }
-  if (!haveFile) return UsageError(err, "analyse needs a file");
+    return kOptionUnknown;
+  };
+  const int read = ReadFileCommandArguments(args, "analyse", "a file", HelpText(), out, err, options.file, readOption);
+  if (read != kOptionTaken) return read;
   return RunAnalyse(options, out, err);
-}
-
-// A whole number from lo to hi (SI prefixes allowed: "100k").
-bool ParseWholeNumber(const std::string& text, double lo, double hi, std::int64_t& value) {
-  double x = 0;
-  if (!ParseOptionNumber(text, x) || x != std::floor(x) || x < lo || x > hi) return false;
-  value = static_cast<std::int64_t>(x);
-  return true;
 }
 
 int Sweep(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   // The ladder designer's frequency range.
   constexpr double kLowest = 1e-6, kHighest = 1e15;
   SweepOptions options;
-  bool haveFile = false, haveFrom = false, haveTo = false, havePoints = false, optionsEnded = false;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& arg = args[i];
+  bool haveFrom = false, haveTo = false, havePoints = false;
+  const OptionReader readOption = [&](const std::string& arg, std::size_t& i) {
     std::string value;
-    if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
-      if (haveFile) return UsageError(err, "sweep takes one file, \"" + arg + "\" is a second");
-      options.file = arg;
-      haveFile = true;
-    } else if (arg == "--") {
-      optionsEnded = true;
-    } else if (arg == "--help" || arg == "-h") {
-      out << HelpText();
-      return kExitSuccess;
-    } else if (IsOption(arg, "--from") || IsOption(arg, "--to")) {
+    if (IsOption(arg, "--from") || IsOption(arg, "--to")) {
       const bool from = IsOption(arg, "--from");
       const std::string name = from ? "--from" : "--to";
       double f = 0;
@@ -104,28 +80,37 @@ int Sweep(const std::vector<std::string>& args, std::ostream& out, std::ostream&
       }
       (from ? options.from : options.to) = f;
       (from ? haveFrom : haveTo) = true;
-    } else if (IsOption(arg, "--points")) {
+      return kOptionTaken;
+    }
+    if (IsOption(arg, "--points")) {
       if (!TakeValue(args, i, "--points", value)) return UsageError(err, "--points needs a number of points");
       if (!ParseWholeNumber(value, kMinSweepPoints, kMaxSweepPoints, options.points)) {
         return UsageError(err, "--points \"" + value + "\" is not a whole number from 2 to 10000000");
       }
       havePoints = true;
-    } else if (arg == "--log") {
+      return kOptionTaken;
+    }
+    if (arg == "--log") {
       options.logarithmic = true;
-    } else if (arg == "--touchstone") {
+      return kOptionTaken;
+    }
+    if (arg == "--touchstone") {
       options.touchstone = true;
-    } else if (IsOption(arg, "--harmonic")) {
+      return kOptionTaken;
+    }
+    if (IsOption(arg, "--harmonic")) {
       std::int64_t n = 0;
       if (!TakeValue(args, i, "--harmonic", value)) return UsageError(err, "--harmonic needs a number");
       if (!ParseWholeNumber(value, 1, kMaxHarmonic, n)) {
         return UsageError(err, "--harmonic \"" + value + "\" is not a whole number from 1 to 255");
       }
       options.harmonic = static_cast<int>(n);
-    } else {
-      return UsageError(err, "unknown option \"" + arg + "\" for sweep");
+      return kOptionTaken;
     }
-  }
-  if (!haveFile) return UsageError(err, "sweep needs a circuit file");
+    return kOptionUnknown;
+  };
+  const int read = ReadFileCommandArguments(args, "sweep", "a circuit file", HelpText(), out, err, options.file, readOption);
+  if (read != kOptionTaken) return read;
   if (!haveFrom || !haveTo) return UsageError(err, "sweep needs --from and --to");
   if (!havePoints) return UsageError(err, "sweep needs --points");
   return RunSweep(options, out, err);

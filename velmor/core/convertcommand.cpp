@@ -123,42 +123,37 @@ const char* ConvertHelp() {
 
 int RunConvert(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   ConvertOptions options;
-  bool haveFile = false, haveSet = false, optionsEnded = false;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& arg = args[i];
+  bool haveSet = false;
+  const OptionReader readOption = [&](const std::string& arg, std::size_t& i) {
     std::string value;
-    if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
-      if (haveFile) return UsageError(err, "convert takes one file, \"" + arg + "\" is a second");
-      options.file = arg;
-      haveFile = true;
-    } else if (arg == "--") {
-      optionsEnded = true;
-    } else if (arg == "--help" || arg == "-h") {
-      out << HelpText();
-      return kExitSuccess;
-    } else if (IsOption(arg, "--to")) {
+    if (IsOption(arg, "--to")) {
       if (!TakeValue(args, i, "--to", value)) return UsageError(err, "--to needs s, y, z, h, abcd, t, pi or tee");
       const std::optional<ParamSet> set = SetFromText(value);
       if (!set) return UsageError(err, "--to \"" + value + "\" is not s, y, z, h, abcd, t, pi or tee");
       options.set = *set;
       haveSet = true;
-    } else if (IsOption(arg, "--connection")) {
+      return kOptionTaken;
+    }
+    if (IsOption(arg, "--connection")) {
       if (!TakeValue(args, i, "--connection", value)) return UsageError(err, "--connection needs ce, cb or cc");
       const std::optional<quadnet::Stage> stage = StageFromText(value);
       if (!stage) return UsageError(err, "--connection \"" + value + "\" is not ce, cb or cc");
       options.stage = *stage;
-    } else if (IsOption(arg, "--z0")) {
+      return kOptionTaken;
+    }
+    if (IsOption(arg, "--z0")) {
       double z0 = 0;
       if (!TakeValue(args, i, "--z0", value)) return UsageError(err, "--z0 needs a resistance in ohms");
       if (!ParseOptionNumber(value, z0) || z0 < kMinAnalyseZ0 || z0 > kMaxAnalyseZ0) {
         return UsageError(err, "--z0 \"" + value + "\" is not a resistance from 1m to 1M ohms");
       }
       options.z0 = z0;
-    } else {
-      return UsageError(err, "unknown option \"" + arg + "\" for convert");
+      return kOptionTaken;
     }
-  }
-  if (!haveFile) return UsageError(err, "convert needs a file");
+    return kOptionUnknown;
+  };
+  const int read = ReadFileCommandArguments(args, "convert", "a file", HelpText(), out, err, options.file, readOption);
+  if (read != kOptionTaken) return read;
   if (!haveSet) return UsageError(err, "convert needs --to");
   return Convert(options, out, err);
 }

@@ -93,44 +93,40 @@ const char* MonteCarloHelp() {
 
 int RunMonteCarlo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   MonteCarloOptions options;
-  bool haveFile = false, optionsEnded = false;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& arg = args[i];
+  const OptionReader readOption = [&](const std::string& arg, std::size_t& i) {
     std::string value;
-    if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
-      if (haveFile) return UsageError(err, "mc takes one file, \"" + arg + "\" is a second");
-      options.file = arg;
-      haveFile = true;
-    } else if (arg == "--") {
-      optionsEnded = true;
-    } else if (arg == "--help" || arg == "-h") {
-      out << HelpText();
-      return kExitSuccess;
-    } else if (IsOption(arg, "--runs")) {
+    if (IsOption(arg, "--runs")) {
       double n = 0;
       if (!TakeValue(args, i, "--runs", value)) return UsageError(err, "--runs needs a number of runs");
       if (!ParseOptionNumber(value, n) || n != std::floor(n) || n < 1 || n > kMaxMonteCarloRuns) {
         return UsageError(err, "--runs \"" + value + "\" is not a whole number from 1 to 10000000");
       }
       options.runs = static_cast<std::int64_t>(n);
-    } else if (IsOption(arg, "--seed")) {
+      return kOptionTaken;
+    }
+    if (IsOption(arg, "--seed")) {
       if (!TakeValue(args, i, "--seed", value)) return UsageError(err, "--seed needs a whole number");
       if (!ParseSeed(value, options.seed)) {
         return UsageError(err, "--seed \"" + value + "\" is not a whole number from 0 to 18446744073709551615");
       }
       options.haveSeed = true;
-    } else if (arg == "--uniform") {
+      return kOptionTaken;
+    }
+    if (arg == "--uniform") {
       options.uniform = true;
-    } else if (IsOption(arg, "--tolerances")) {
+      return kOptionTaken;
+    }
+    if (IsOption(arg, "--tolerances")) {
       if (!TakeValue(args, i, "--tolerances", value) || value.empty()) {
         return UsageError(err, "--tolerances needs an ini file");
       }
       options.tolerancesFile = value;
-    } else {
-      return UsageError(err, "unknown option \"" + arg + "\" for mc");
+      return kOptionTaken;
     }
-  }
-  if (!haveFile) return UsageError(err, "mc needs a circuit file");
+    return kOptionUnknown;
+  };
+  const int read = ReadFileCommandArguments(args, "mc", "a circuit file", HelpText(), out, err, options.file, readOption);
+  if (read != kOptionTaken) return read;
 
   gammaplot::ToleranceSettings tolerances;
   if (!options.tolerancesFile.empty()) {

@@ -40,25 +40,17 @@ const char* NetlistHelp() {
 
 int RunNetlist(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string file;
-  bool haveFile = false, spice = false, optionsEnded = false;
+  bool spice = false;
   bool haveFrom = false, haveTo = false, havePoints = false;
   double from = 0, to = 0;
   std::int64_t points = 0;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& arg = args[i];
+  const OptionReader readOption = [&](const std::string& arg, std::size_t& i) {
     std::string value;
-    if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
-      if (haveFile) return UsageError(err, "netlist takes one file, \"" + arg + "\" is a second");
-      file = arg;
-      haveFile = true;
-    } else if (arg == "--") {
-      optionsEnded = true;
-    } else if (arg == "--help" || arg == "-h") {
-      out << HelpText();
-      return kExitSuccess;
-    } else if (arg == "--spice") {
+    if (arg == "--spice") {
       spice = true;
-    } else if (IsOption(arg, "--from") || IsOption(arg, "--to")) {
+      return kOptionTaken;
+    }
+    if (IsOption(arg, "--from") || IsOption(arg, "--to")) {
       const bool isFrom = IsOption(arg, "--from");
       const std::string name = isFrom ? "--from" : "--to";
       double f = 0;
@@ -68,7 +60,9 @@ int RunNetlist(const std::vector<std::string>& args, std::ostream& out, std::ost
       }
       (isFrom ? from : to) = f;
       (isFrom ? haveFrom : haveTo) = true;
-    } else if (IsOption(arg, "--points")) {
+      return kOptionTaken;
+    }
+    if (IsOption(arg, "--points")) {
       double n = 0;
       if (!TakeValue(args, i, "--points", value)) return UsageError(err, "--points needs a number of points");
       if (!ParseOptionNumber(value, n) || n != std::floor(n) || n < static_cast<double>(kMinSweepPoints) ||
@@ -77,11 +71,12 @@ int RunNetlist(const std::vector<std::string>& args, std::ostream& out, std::ost
       }
       points = static_cast<std::int64_t>(n);
       havePoints = true;
-    } else {
-      return UsageError(err, "unknown option \"" + arg + "\" for netlist");
+      return kOptionTaken;
     }
-  }
-  if (!haveFile) return UsageError(err, "netlist needs a circuit file");
+    return kOptionUnknown;
+  };
+  const int status = ReadFileCommandArguments(args, "netlist", "a circuit file", HelpText(), out, err, file, readOption);
+  if (status != kOptionTaken) return status;
   if (!spice && (haveFrom || haveTo || havePoints)) {
     return UsageError(err, "--from, --to and --points set the sweep of --spice");
   }
