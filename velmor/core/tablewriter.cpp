@@ -1,6 +1,8 @@
 #include "velmor/core/tablewriter.h"
 
 #include <algorithm>
+#include <deque>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,29 +37,29 @@ void WriteChunk(std::int64_t first, std::int64_t last, std::size_t longestRow, c
 }  // namespace
 
 TableWritten WriteTableRows(std::int64_t count, std::size_t longestRow, const RowWriter& writeRow, std::ostream& out) {
-  const std::int64_t threads =
-      std::clamp<std::int64_t>(std::thread::hardware_concurrency(), 1, std::max<std::int64_t>(1, count / kChunkRows));
-  std::vector<Chunk> chunks(static_cast<std::size_t>(threads));
+  // Chunks are computed ahead on as many threads as there are cores while
+  // the calling thread writes the finished ones in order.
+  const std::int64_t chunks = (count + kChunkRows - 1) / kChunkRows;
+  const std::int64_t ahead = std::max<std::int64_t>(1, std::thread::hardware_concurrency());
+  auto launch = [&](std::int64_t k) {
+    return std::async(std::launch::async, [&, k] {
+      Chunk chunk;
+      WriteChunk(k * kChunkRows, std::min(count, (k + 1) * kChunkRows), longestRow, writeRow, chunk);
+      return chunk;
+    });
+  };
+  std::deque<std::future<Chunk>> running;
+  std::int64_t next = 0;
   TableWritten written;
-  for (std::int64_t first = 0; first < count; first += threads * kChunkRows) {
-    // One round: each thread one chunk, the calling thread the first.
-    std::vector<std::jthread> workers;
-    for (std::int64_t t = 0; t < threads; ++t) {
-      const std::int64_t from = std::min(count, first + t * kChunkRows);
-      const std::int64_t to = std::min(count, from + kChunkRows);
-      chunks[t] = Chunk{};
-      if (t == 0) continue;
-      workers.emplace_back([&, from, to, t] { WriteChunk(from, to, longestRow, writeRow, chunks[t]); });
-    }
-    WriteChunk(first, std::min(count, first + kChunkRows), longestRow, writeRow, chunks[0]);
-    workers.clear();  // joins
-    for (const Chunk& chunk : chunks) {
-      out.write(chunk.text.data(), static_cast<std::streamsize>(chunk.text.size()));
-      if (chunk.failedRow >= 0) {
-        written.failedRow = chunk.failedRow;
-        written.outputOk = static_cast<bool>(out);
-        return written;
-      }
+  for (std::int64_t k = 0; k < chunks; ++k) {
+    while (next < chunks && next < k + ahead) running.push_back(launch(next++));
+    const Chunk chunk = running.front().get();
+    running.pop_front();
+    out.write(chunk.text.data(), static_cast<std::streamsize>(chunk.text.size()));
+    if (chunk.failedRow >= 0) {
+      written.failedRow = chunk.failedRow;
+      written.outputOk = static_cast<bool>(out);
+      return written;  // the chunks still running finish as the futures go
     }
     if (!out) {
       written.outputOk = false;
