@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <deque>
 #include <future>
-#include <string>
+#include <memory>
 #include <thread>
-#include <vector>
 
 namespace velmor {
 
@@ -13,15 +12,17 @@ namespace {
 
 constexpr std::int64_t kChunkRows = 4096;
 
+// A chunk's text, in a buffer that is not cleared first (rows fill it).
 struct Chunk {
-  std::string text;
+  std::unique_ptr<char[]> text;
+  std::size_t size = 0;
   std::int64_t failedRow = -1;
 };
 
 void WriteChunk(std::int64_t first, std::int64_t last, std::size_t longestRow, const RowWriter& writeRow,
                 Chunk& chunk) {
-  chunk.text.resize(static_cast<std::size_t>(last - first) * longestRow);
-  char* const begin = chunk.text.data();
+  chunk.text.reset(new char[static_cast<std::size_t>(last - first) * longestRow]);
+  char* const begin = chunk.text.get();
   char* at = begin;
   for (std::int64_t i = first; i < last; ++i) {
     char* const end = writeRow(i, at);
@@ -31,7 +32,7 @@ void WriteChunk(std::int64_t first, std::int64_t last, std::size_t longestRow, c
     }
     at = end;
   }
-  chunk.text.resize(static_cast<std::size_t>(at - begin));
+  chunk.size = static_cast<std::size_t>(at - begin);
 }
 
 }  // namespace
@@ -55,7 +56,7 @@ TableWritten WriteTableRows(std::int64_t count, std::size_t longestRow, const Ro
     while (next < chunks && next < k + ahead) running.push_back(launch(next++));
     const Chunk chunk = running.front().get();
     running.pop_front();
-    out.write(chunk.text.data(), static_cast<std::streamsize>(chunk.text.size()));
+    out.write(chunk.text.get(), static_cast<std::streamsize>(chunk.size));
     if (chunk.failedRow >= 0) {
       written.failedRow = chunk.failedRow;
       written.outputOk = static_cast<bool>(out);
