@@ -9,13 +9,14 @@
    reading it and computing the same columns (S, K, mu1, mu2, maximum gain)
    with numpy and writing them.
 
-Each side runs as its own process and is timed from start to exit, output
+Each side runs as its own process, --repeat times (the median run is shown),
+and is timed from start to exit, output
 included, in wall-clock and in processor time (the second hardly depends on
 what else the machine runs); the results are checked against each other before any time is
 printed. The peers come from deps/bench-packages.txt
 (scripts/install-deps deps/bench-packages.txt).
 
-Usage: bench/compare_peers.py [path/to/velmor] [--points N] [--file-points N]
+Usage: bench/compare_peers.py [path/to/velmor] [--points N] [--file-points N] [--repeat N]
 """
 
 import argparse
@@ -162,6 +163,20 @@ def timed(command, stdout=None):
     return Timing(elapsed, children_cpu() - cpu), run
 
 
+def median_timed(repeat, command, out_path=None, pipe=False):
+    """Runs the command `repeat` times; the run of median wall-clock time.
+    One run of each side is at the mercy of what else the machine does."""
+    results = []
+    for _ in range(repeat):
+        if out_path:
+            with open(out_path, "w") as out:
+                results.append(timed(command, stdout=out))
+        else:
+            results.append(timed(command, stdout=subprocess.PIPE if pipe else subprocess.DEVNULL))
+    results.sort(key=lambda r: r[0].wall)
+    return results[len(results) // 2]
+
+
 def read_table(path, skip_header):
     rows = []
     with open(path) as f:
@@ -182,6 +197,7 @@ def main():
     parser.add_argument("velmor", nargs="?", default=os.path.join(ROOT, "build/release/bin/velmor"))
     parser.add_argument("--points", type=int, default=100000)
     parser.add_argument("--file-points", type=int, default=200000)
+    parser.add_argument("--repeat", type=int, default=5, help="runs of each side; the median is shown")
     args = parser.parse_args()
 
     with open("/proc/loadavg") as f:
@@ -192,20 +208,20 @@ def main():
         gpc = os.path.join(tmp, "ladder.gpc")
         circuit_file(gpc)
         velmor_out = os.path.join(tmp, "velmor_sweep.txt")
-        with open(velmor_out, "w") as out:
-            t_velmor, _ = timed([args.velmor, "sweep", gpc, "--from", str(F_FROM), "--to", str(F_TO), "--points",
-                                 str(args.points)], stdout=out)
+        t_velmor, _ = median_timed(args.repeat, [args.velmor, "sweep", gpc, "--from", str(F_FROM), "--to", str(F_TO),
+                                                 "--points", str(args.points)], out_path=velmor_out)
 
         deck = os.path.join(tmp, "ladder.cir")
         spice_out = os.path.join(tmp, "spice.txt")
         spice_deck(deck, spice_out, args.points)
-        t_spice, _ = timed(["ngspice", "-b", deck], stdout=subprocess.DEVNULL)
+        t_spice, _ = median_timed(args.repeat, ["ngspice", "-b", deck])
 
         skrf_script = os.path.join(tmp, "sweep.py")
         with open(skrf_script, "w") as f:
             f.write(SKRF_SWEEP)
         skrf_out = os.path.join(tmp, "skrf_sweep.txt")
-        t_skrf, run = timed(["/usr/bin/python3", skrf_script, str(args.points), skrf_out], stdout=subprocess.PIPE)
+        t_skrf, run = median_timed(args.repeat, ["/usr/bin/python3", skrf_script, str(args.points), skrf_out],
+                                   pipe=True)
         t_skrf_inner = float(run.stdout.split()[-1])
 
         v = read_table(velmor_out, True)
@@ -223,13 +239,12 @@ def main():
         s2p = os.path.join(tmp, "device.s2p")
         touchstone_file(s2p, args.file_points)
         velmor_table = os.path.join(tmp, "velmor_analyse.txt")
-        with open(velmor_table, "w") as out:
-            t_velmor, _ = timed([args.velmor, "analyse", s2p], stdout=out)
+        t_velmor, _ = median_timed(args.repeat, [args.velmor, "analyse", s2p], out_path=velmor_table)
         analyse_script = os.path.join(tmp, "analyse.py")
         with open(analyse_script, "w") as f:
             f.write(SKRF_ANALYSE)
         skrf_table = os.path.join(tmp, "skrf_analyse.txt")
-        t_skrf, run = timed(["/usr/bin/python3", analyse_script, s2p, skrf_table], stdout=subprocess.PIPE)
+        t_skrf, run = median_timed(args.repeat, ["/usr/bin/python3", analyse_script, s2p, skrf_table], pipe=True)
         t_skrf_inner = float(run.stdout.split()[-1])
         v = read_table(velmor_table, True)
         sk = read_table(skrf_table, False)
