@@ -3,10 +3,10 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include "ui/dialogbuttons.h"
 
 namespace quadnet {
 
@@ -54,18 +54,7 @@ TKonvertDlg::TKonvertDlg(QWidget* parent, bool feedbackOn) : QDialog(parent) {
   prefixes_ = new QCheckBox(QStringLiteral("Use prefixes M,k,µ,.."), this);
   prefixes_->setObjectName(QStringLiteral("PraefixCheck"));
   column->addWidget(prefixes_);
-  auto* buttons = new QHBoxLayout;
-  column->addLayout(buttons);
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("OKBtn"));
-  ok->setDefault(true);
-  auto* abort = new QPushButton(QStringLiteral("Abort"), this);
-  abort->setObjectName(QStringLiteral("AbbruchBtn"));
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(abort);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(abort, &QPushButton::clicked, this, &QDialog::reject);
+  column->addLayout(ui::OkAbortRow(this));
   setFixedSize(sizeHint());
 }
 

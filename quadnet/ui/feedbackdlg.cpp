@@ -1,15 +1,14 @@
 #include "quadnet/ui/feedbackdlg.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "engine/numeric.h"
 #include "engine/valuetext.h"
 #include "quadnet/core/readouts.h"
+#include "ui/dialogbuttons.h"
 
 namespace quadnet {
 
@@ -76,18 +75,7 @@ TGKDlg::TGKDlg(QWidget* parent) : QDialog(parent) {
       (i == 2 ? yp_ : zs_) = readout;
     }
   }
-  auto* buttons = new QHBoxLayout;
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("OKBtn"));
-  ok->setDefault(true);
-  auto* abort = new QPushButton(QStringLiteral("Abort"), this);
-  abort->setObjectName(QStringLiteral("AbbruchBtn"));
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(abort, &QPushButton::clicked, this, &QDialog::reject);
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(abort);
-  column->addLayout(buttons);
+  column->addLayout(ui::OkAbortRow(this));
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

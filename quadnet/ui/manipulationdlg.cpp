@@ -1,9 +1,9 @@
 #include "quadnet/ui/manipulationdlg.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
+
+#include "ui/dialogbuttons.h"
 
 namespace quadnet {
 
@@ -42,18 +42,7 @@ TSPmaniDlg::TSPmaniDlg(QWidget* parent) : QDialog(parent) {
   symmetricalAverage_ = box("SymmetrischMittelCheck", "Symmetrical + Average : S11=S22 -> (S11+S22)/2");
   Exclusive(reciprocal_, reciprocalAverage_);
   Exclusive(symmetrical_, symmetricalAverage_);
-  auto* buttons = new QHBoxLayout;
-  column->addLayout(buttons);
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("OKBtn"));
-  ok->setDefault(true);
-  auto* abort = new QPushButton(QStringLiteral("Abort"), this);
-  abort->setObjectName(QStringLiteral("AbbruchBtn"));
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(abort);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(abort, &QPushButton::clicked, this, &QDialog::reject);
+  column->addLayout(ui::OkAbortRow(this));
   setFixedSize(sizeHint());
 }
 
