@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "circuit/entryranges.h"
 #include "engine/constants.h"
 #include "engine/numeric.h"
 #include "engine/valuetext.h"
@@ -233,6 +234,110 @@ ImpedanceTexts MakeImpedanceTexts(const ImpedancePage& p) {
   const double q = std::fabs(m.matchQ);
   t.matchQ = q >= 1e5 ? "Q>100.000" : "Q=" + FixedFormat(2, q);
   return t;
+}
+
+namespace {
+
+using Row = ImpedanceInputTable::Row;
+
+ImpedanceInput InputOf(const Row& row) { return static_cast<ImpedanceInput>(row.input); }
+
+// A pair as its two fields show it.
+struct ShownPair {
+  double a = 0, b = 0;
+};
+
+ShownPair Shown(Complex value, bool polar) {
+  if (polar) {
+    const Complex v = engine::CToPolar(value);
+    return {CMag(v), SignedAngle(v)};
+  }
+  const Complex v = engine::CToCartesian(value);
+  return {engine::CRe(v), engine::CIm(v)};
+}
+
+Complex FromShown(ShownPair p, bool polar) {
+  if (polar) {
+    return engine::CToCartesian(
+        engine::CMakePolar(std::clamp(p.a, 1 / kImpedanceLimit, kImpedanceLimit), std::clamp(p.b, -360.0, 360.0)));
+  }
+  return CMake(std::clamp(p.a, -kImpedanceLimit, kImpedanceLimit), std::clamp(p.b, -kImpedanceLimit, kImpedanceLimit));
+}
+
+Complex& PairOf(ImpedancePage& page, ImpedanceInput input) {
+  return input == ImpedanceInput::ReZ || input == ImpedanceInput::ImZ ? page.z : page.y;
+}
+
+bool SecondOfPair(ImpedanceInput input) { return input == ImpedanceInput::ImZ || input == ImpedanceInput::ImY; }
+
+ImpedanceChange TypedPart(ImpedancePage& page, const Row& row, std::string_view text) {
+  const ImpedanceInput input = InputOf(row);
+  const double typed = engine::EngParse(text);
+  if (input == ImpedanceInput::GammaMag || input == ImpedanceInput::GammaAngle) {
+    const bool angle = input == ImpedanceInput::GammaAngle;
+    const double magnitude = angle ? CMag(page.gamma) : typed;
+    const double degrees = angle ? typed : SignedAngle(page.gamma);
+    page.gamma = engine::CMakePolar(std::clamp(magnitude, 0.0, kGammaMax), std::clamp(degrees, -360.0, 360.0));
+    return row.trigger;
+  }
+  Complex& value = PairOf(page, input);
+  ShownPair shown = Shown(value, page.polar);
+  (SecondOfPair(input) ? shown.b : shown.a) = typed;
+  value = FromShown(shown, page.polar);
+  return row.trigger;
+}
+
+std::optional<std::string> SteppedPart(ImpedancePage& page, const Row& row, bool up, engine::SpinFactors factors) {
+  const double k = factors.sweep;
+  const ImpedanceInput input = InputOf(row);
+  Complex& value = PairOf(page, input);
+  ShownPair shown = Shown(value, page.polar);
+  if (!SecondOfPair(input)) {
+    shown.a = up ? shown.a * k : shown.a / k;
+  } else if (page.polar) {
+    shown.b += (up ? 2 : -2) * (k - 1);
+  } else {
+    shown.b = up ? shown.b * k : shown.b / k;
+  }
+  value = FromShown(shown, page.polar);
+  const ShownPair now = Shown(value, page.polar);
+  return " " + EngFormatAligned(7, 3, SecondOfPair(input) ? now.b : now.a);
+}
+
+// The frame keeps these values in the ini file; the table has no custom ini rows.
+double NoIniValue(const ImpedancePage&, const Row&) { return 0; }
+void NoSetIniValue(ImpedancePage&, const Row&, double) {}
+
+constexpr Row kRows[] = {
+    {.name = "ReZ", .spin = engine::SpinRule::Sweep, .trigger = ImpedanceChange::ZChanged,
+     .input = static_cast<int>(ImpedanceInput::ReZ)},
+    {.name = "ImZ", .spin = engine::SpinRule::Sweep, .trigger = ImpedanceChange::ZChanged,
+     .input = static_cast<int>(ImpedanceInput::ImZ)},
+    {.name = "ReY", .spin = engine::SpinRule::Sweep, .trigger = ImpedanceChange::YChanged,
+     .input = static_cast<int>(ImpedanceInput::ReY)},
+    {.name = "ImY", .spin = engine::SpinRule::Sweep, .trigger = ImpedanceChange::YChanged,
+     .input = static_cast<int>(ImpedanceInput::ImY)},
+    {.name = "f1", .field = &ImpedancePage::f, .range = circuit::kFrequencyRange,
+     .spin = engine::SpinRule::FrequencySweep, .trigger = ImpedanceChange::FrequencyChanged,
+     .input = static_cast<int>(ImpedanceInput::F)},
+    {.name = "Zo1", .field = &ImpedancePage::Zo, .range = circuit::kReferenceImpedanceRange,
+     .spin = engine::SpinRule::Sweep, .trigger = ImpedanceChange::FrequencyChanged,
+     .input = static_cast<int>(ImpedanceInput::Zo)},
+    {.name = "rBetrag", .trigger = ImpedanceChange::ReflectionChanged,
+     .input = static_cast<int>(ImpedanceInput::GammaMag)},
+    {.name = "rPhase", .trigger = ImpedanceChange::ReflectionChanged,
+     .input = static_cast<int>(ImpedanceInput::GammaAngle)},
+    {.name = "U", .field = &ImpedancePage::u, .range = {kVoltageMin, kVoltageMax}, .spin = engine::SpinRule::Sweep,
+     .trigger = ImpedanceChange::VoltageChanged, .input = static_cast<int>(ImpedanceInput::U)},
+    {.name = "I", .field = &ImpedancePage::i, .range = {kCurrentMin, kCurrentMax},
+     .trigger = ImpedanceChange::CurrentChanged, .input = static_cast<int>(ImpedanceInput::I)},
+};
+
+}  // namespace
+
+const ImpedanceInputTable& ImpedanceInputs() {
+  static const ImpedanceInputTable table{kRows, {TypedPart, SteppedPart, NoIniValue, NoSetIniValue}};
+  return table;
 }
 
 }  // namespace gammaplot

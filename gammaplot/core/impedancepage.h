@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/complex.h"
+#include "engine/inputtable.h"
 
 namespace gammaplot {
 
@@ -45,6 +46,7 @@ struct ImpedancePage {
   double Rs = 0, Gs = 0, Cs = 0, Ls = 0;
   double Rp = 0, Gp = 0, Cp = 0, Lp = 0;
   LSection match;
+  bool polar = false;  // Z and Y are shown and typed as magnitude and angle
 };
 
 // Entry ranges of the page's own inputs.
@@ -55,6 +57,17 @@ inline constexpr double kGammaMax = 0.9999;
 
 // The angle of z as the fields show it, in degrees within (−180, 180].
 double SignedAngle(Complex z);
+
+// The page's input rows, in the order of its fields: Z, Y and Γ as pairs in
+// the form they are shown in (each typed or stepped part keeps the other
+// part of the pair), f and Zo (the ladder's too: the window copies them
+// both ways), U and I. Typing stores the value limited to its range and
+// gives what changed; stepping moves Z and Y by the sweep factor (an angle
+// by ±2·(factor − 1) degrees), f by the frequency factor, Zo and U by the
+// sweep factor. The frame keeps U, I and Z in the ini file.
+enum class ImpedanceInput { ReZ, ImZ, ReY, ImY, F, Zo, GammaMag, GammaAngle, U, I };
+using ImpedanceInputTable = engine::InputTable<ImpedancePage, ImpedanceChange>;
+const ImpedanceInputTable& ImpedanceInputs();
 
 void UpdateImpedancePage(ImpedancePage& page, ImpedanceChange change);
 

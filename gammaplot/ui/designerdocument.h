@@ -59,8 +59,8 @@ class DesignerDocument : public QObject {
   circuit::GeneratorFile& generatorFile() { return generatorFile_; }
   const circuit::GeneratorFile& generatorFile() const { return generatorFile_; }
   // The impedances of page 1 and of the node table in polar form.
-  bool polar() const { return polar_; }
-  void setPolar(bool polar) { polar_ = polar; }
+  bool polar() const { return impedance_.polar; }
+  void setPolar(bool polar) { impedance_.polar = polar; }
 
   circuit::Circuit circuit() const { return {editor_.ladder, editor_.settings}; }
   // A circuit read from a file replaces the ladder; the element to add next
@@ -87,7 +87,6 @@ class DesignerDocument : public QObject {
   circuit::ChartOptions chartOptions_;
   ToleranceSettings tolerances_;
   circuit::GeneratorFile generatorFile_;
-  bool polar_ = false;
 };
 
 }  // namespace gammaplot

@@ -32,8 +32,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string Aligned(double v) { return " " + engine::EngFormatAligned(7, 3, v); }
-double Parse(const QLineEdit* e) { return engine::EngParse(e->text().toStdString()); }
-
 // The two L-section pictures: the shunt reactance Xp on the side of Z
 // (Z above Zo) or on the side of Zo (Z below Zo); Xs in the series path.
 QPixmap LSectionPixmap(bool shuntAtLoad) {
@@ -92,29 +90,30 @@ ImpedanceCalculatorPage::ImpedanceCalculatorPage(TSDIAppForm& frame, QWidget* pa
   QGroupBox* match = block(QStringLiteral("MatchBlock"), QStringLiteral("Match to Zo with L Section"));
   QGroupBox* powers = block(QStringLiteral("PowerBlock"), QStringLiteral("Powers"));
 
-  // The frame builds each row and its spin buttons; page 1 reads and steps
-  // its values itself (Z, Y and r are edited as pairs in the display form).
-  auto in = [this](QWidget* b, int row, int input, const QString& name, const QString& caption, const QString& unit,
-                   bool spin) {
-    QLineEdit* edit = frame_.addRow(b, name, {.caption = caption, .unit = unit}, spin, row,
-                             [this, input] { typed(input); },
-                             [this, input](bool up) { stepped(input, up); });
+  // The frame builds each row of the core's input table with its spin
+  // buttons; typing and stepping follow the table's rules.
+  auto in = [this](QWidget* b, int row, int input, const QString& caption, const QString& unit) {
+    const auto& r = ImpedanceInputs().rows[static_cast<std::size_t>(input)];
+    const QString name = QString::fromLatin1(r.name.data(), static_cast<qsizetype>(r.name.size()));
+    QLineEdit* edit = frame_.addRow(b, name, {.caption = caption, .unit = unit}, r.spin != engine::SpinRule::None, row,
+                                    [this, input] { typed(input); },
+                                    [this, input](bool up) { stepped(input, up); });
     p1_[static_cast<std::size_t>(input)] = edit;
     p1Labels_[static_cast<std::size_t>(input)] = b->findChild<QLabel*>(name + QStringLiteral("Label"));
   };
   auto out = [this](QWidget* b, int row, const QString& name, const QString& caption, const QString& unit,
                     const QString& hint = {}) { return frame_.addOutput(b, {name, caption, unit, hint}, row); };
 
-  in(input, 0, kReZ, "ReZ", QStringLiteral("Re(Z) ="), QStringLiteral("Ω"), true);
-  in(input, 1, kImZ, "ImZ", QStringLiteral("Im(Z) ="), QStringLiteral("Ω"), true);
+  in(input, 0, kReZ, QStringLiteral("Re(Z) ="), QStringLiteral("Ω"));
+  in(input, 1, kImZ, QStringLiteral("Im(Z) ="), QStringLiteral("Ω"));
   frame_.addText(input, QStringLiteral("AdmittanceHeading"), QStringLiteral("<b>Admittance Y</b>"), 2);
-  in(input, 3, kReY, "ReY", QStringLiteral("Re(Y) ="), QStringLiteral("S"), true);
-  in(input, 4, kImY, "ImY", QStringLiteral("Im(Y) ="), QStringLiteral("S"), true);
-  in(input, 5, kF, "f1", QStringLiteral("Frequency f"), QStringLiteral("Hz"), true);
-  in(input, 6, kZo, "Zo1", QStringLiteral("Charact. Impedance Zo"), QStringLiteral("Ω"), true);
+  in(input, 3, kReY, QStringLiteral("Re(Y) ="), QStringLiteral("S"));
+  in(input, 4, kImY, QStringLiteral("Im(Y) ="), QStringLiteral("S"));
+  in(input, 5, kF, QStringLiteral("Frequency f"), QStringLiteral("Hz"));
+  in(input, 6, kZo, QStringLiteral("Charact. Impedance Zo"), QStringLiteral("Ω"));
   frame_.addText(input, QStringLiteral("ReflectionHeading"), QStringLiteral("<b>Reflection Coeff.</b>"), 7);
-  in(input, 8, kGammaMag, "rBetrag", QStringLiteral("|r| ="), {}, false);
-  in(input, 9, kGammaAngle, "rPhase", QStringLiteral("phi ="), QStringLiteral("°"), false);
+  in(input, 8, kGammaMag, QStringLiteral("|r| ="), {});
+  in(input, 9, kGammaAngle, QStringLiteral("phi ="), QStringLiteral("°"));
   out(input, 10, "VSWR", QStringLiteral("VSWR"), {});
   out(input, 11, "RL", QStringLiteral("Return Loss"), QStringLiteral("dB"));
   out(input, 12, "Q1", QStringLiteral("Q"), {});
@@ -135,8 +134,8 @@ ImpedanceCalculatorPage::ImpedanceCalculatorPage(TSDIAppForm& frame, QWidget* pa
   connect(cartesian_, &QRadioButton::clicked, this, [this] { emit polarChosen(false); });
   connect(polarButton_, &QRadioButton::clicked, this, [this] { emit polarChosen(true); });
 
-  in(powers, 0, kU, "U", QStringLiteral("V"), QStringLiteral("V"), true);
-  in(powers, 1, kI, "I", QStringLiteral("I"), QStringLiteral("A"), false);
+  in(powers, 0, kU, QStringLiteral("V"), QStringLiteral("V"));
+  in(powers, 1, kI, QStringLiteral("I"), QStringLiteral("A"));
   out(powers, 2, "Peff", QStringLiteral("P<sub>eff</sub>"), QStringLiteral("W"),
       QStringLiteral("Effective power Peff = V·I·cos(delta)"));
   out(powers, 3, "Preac", QStringLiteral("P<sub>re</sub>"), QStringLiteral("W"),
@@ -226,89 +225,35 @@ int GroupOf(int input) {
   }
 }
 
-Complex FromFields(double a, double b, bool polar, double limit) {
-  if (polar) return engine::CToCartesian(engine::CMakePolar(std::clamp(a, 1 / limit, limit), std::clamp(b, -360.0, 360.0)));
-  return engine::CMake(std::clamp(a, -limit, limit), std::clamp(b, -limit, limit));
-}
-
 }  // namespace
 
+// f and Zo are the ladder's: the page's copies are brought up to date
+// before a row changes them and handed back after.
 void ImpedanceCalculatorPage::typed(int input) {
   LadderSettings& s = document_.editor().settings;
-  ImpedanceChange change = ImpedanceChange::Refresh;
-  switch (input) {
-    case kReZ:
-    case kImZ:
-      document_.impedance().z = FromFields(Parse(p1_[kReZ]), Parse(p1_[kImZ]), document_.polar(), kImpedanceLimit);
-      change = ImpedanceChange::ZChanged;
-      break;
-    case kReY:
-    case kImY:
-      document_.impedance().y = FromFields(Parse(p1_[kReY]), Parse(p1_[kImY]), document_.polar(), kImpedanceLimit);
-      change = ImpedanceChange::YChanged;
-      break;
-    case kF:
-      s.f = engine::Clamp(Parse(p1_[kF]), kFrequencyRange);
-      change = ImpedanceChange::FrequencyChanged;
-      break;
-    case kZo:
-      s.Zo = engine::Clamp(Parse(p1_[kZo]), kReferenceImpedanceRange);
-      change = ImpedanceChange::FrequencyChanged;
-      break;
-    case kGammaMag:
-    case kGammaAngle:
-      document_.impedance().gamma = engine::CMakePolar(std::clamp(Parse(p1_[kGammaMag]), 0.0, kGammaMax),
-                                        std::clamp(Parse(p1_[kGammaAngle]), -360.0, 360.0));
-      change = ImpedanceChange::ReflectionChanged;
-      break;
-    case kU:
-      document_.impedance().u = std::clamp(Parse(p1_[kU]), kVoltageMin, kVoltageMax);
-      change = ImpedanceChange::VoltageChanged;
-      break;
-    case kI:
-      document_.impedance().i = std::clamp(Parse(p1_[kI]), kCurrentMin, kCurrentMax);
-      change = ImpedanceChange::CurrentChanged;
-      break;
-    default: return;
-  }
+  ImpedancePage& page = document_.impedance();
+  page.f = s.f;
+  page.Zo = s.Zo;
+  const ImpedanceChange change = engine::StoreTypedRow(ImpedanceInputs(), page, static_cast<std::size_t>(input),
+                                                       p1_[static_cast<std::size_t>(input)]->text().toStdString());
+  s.f = page.f;
+  s.Zo = page.Zo;
   update(change, GroupOf(input));
   emit impedanceEdited(true);
 }
 
 void ImpedanceCalculatorPage::stepped(int input, bool up) {
-  const double k = frame_.sweepFactor();
-  auto times = [&](double v) { return up ? v * k : v / k; };
   LadderSettings& s = document_.editor().settings;
-  ImpedanceChange change = ImpedanceChange::ZChanged;
-  auto stepPair = [&](Complex& value, bool second) {
-    Complex v = document_.polar() ? engine::CToPolar(value) : engine::CToCartesian(value);
-    double a = document_.polar() ? engine::CMag(v) : engine::CRe(v);
-    double b = document_.polar() ? SignedAngle(v) : engine::CIm(v);
-    if (!second) a = times(a);
-    else if (document_.polar()) b += (up ? 2 : -2) * (k - 1);
-    else b = times(b);
-    value = FromFields(a, b, document_.polar(), kImpedanceLimit);
-  };
-  switch (input) {
-    case kReZ: case kImZ: stepPair(document_.impedance().z, input == kImZ); change = ImpedanceChange::ZChanged; break;
-    case kReY: case kImY: stepPair(document_.impedance().y, input == kImY); change = ImpedanceChange::YChanged; break;
-    case kF: {
-      const double kf = frame_.frequencySweepFactor();
-      s.f = engine::Clamp(up ? engine::StepUp(s.f, kf) : engine::StepDown(s.f, kf), kFrequencyRange);
-      change = ImpedanceChange::FrequencyChanged;
-      break;
-    }
-    case kZo:
-      s.Zo = engine::Clamp(up ? engine::StepUp(s.Zo, k) : engine::StepDown(s.Zo, k), kReferenceImpedanceRange);
-      change = ImpedanceChange::FrequencyChanged;
-      break;
-    case kU:
-      document_.impedance().u = std::clamp(up ? engine::StepUp(document_.impedance().u, k) : engine::StepDown(document_.impedance().u, k), kVoltageMin, kVoltageMax);
-      change = ImpedanceChange::VoltageChanged;
-      break;
-    default: return;
+  ImpedancePage& page = document_.impedance();
+  page.f = s.f;
+  page.Zo = s.Zo;
+  const auto index = static_cast<std::size_t>(input);
+  if (!engine::StepRow(ImpedanceInputs(), page, index, up, {frame_.sweepFactor(), frame_.frequencySweepFactor()})) {
+    return;
   }
-  update(change, -1);
+  s.f = page.f;
+  s.Zo = page.Zo;
+  update(ImpedanceInputs().rows[index].trigger, -1);
   emit impedanceEdited(false);
 }
 

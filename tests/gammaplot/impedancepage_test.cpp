@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace gammaplot {
@@ -159,6 +160,74 @@ TEST(ImpedancePage, ExtremeValuesReadAsWholeShortTexts) {
 
   // A tan δ beyond four decimals in eight characters: G/|B| = R/|X| = 1e5.
   EXPECT_EQ(MakeImpedanceTexts(PageWith(CMake(1e6, 10), 50, 1e6)).tanDelta, " 1.00E+05");
+}
+
+}  // namespace
+}  // namespace gammaplot
+
+namespace gammaplot {
+namespace {
+
+// Typing one part of a pair keeps the other part in the form the fields
+// show; every value is limited to its range. Expected values by hand.
+TEST(ImpedanceInputs, TypingStoresThePartAndKeepsItsPartner) {
+  struct Case {
+    ImpedanceInput input;
+    bool polar;
+    const char* text;
+    double re, im;  // Z, Y or Γ afterwards, cartesian
+    ImpedanceChange change;
+  };
+  const Case cases[] = {
+      {ImpedanceInput::ImZ, false, "100", 30, 100, ImpedanceChange::ZChanged},
+      {ImpedanceInput::ReZ, false, "1e13", 1e12, 40, ImpedanceChange::ZChanged},
+      {ImpedanceInput::ImZ, true, "0", 50, 0, ImpedanceChange::ZChanged},        // |Z| = 50 kept, angle 0
+      {ImpedanceInput::ReZ, true, "10", 6, 8, ImpedanceChange::ZChanged},        // 10∠53.13°
+      {ImpedanceInput::ImY, false, "-20m", 0.01, -0.02, ImpedanceChange::YChanged},
+      {ImpedanceInput::GammaMag, false, "2", 0, 0.9999, ImpedanceChange::ReflectionChanged},  // limited, ∠90° kept
+      {ImpedanceInput::GammaAngle, false, "180", -0.5, 0, ImpedanceChange::ReflectionChanged},
+  };
+  for (const Case& c : cases) {
+    ImpedancePage page;
+    page.z = engine::CMake(30, 40);
+    page.y = engine::CMake(0.01, 0.005);
+    page.gamma = engine::CMakePolar(0.5, 90);
+    page.polar = c.polar;
+    const auto index = static_cast<std::size_t>(c.input);
+    EXPECT_EQ(engine::StoreTypedRow(ImpedanceInputs(), page, index, c.text), c.change) << c.text;
+    const bool isZ = c.input == ImpedanceInput::ReZ || c.input == ImpedanceInput::ImZ;
+    const bool isY = c.input == ImpedanceInput::ReY || c.input == ImpedanceInput::ImY;
+    const engine::Complex v = engine::CToCartesian(isZ ? page.z : isY ? page.y : page.gamma);
+    EXPECT_NEAR(engine::CRe(v), c.re, 1e-9 * std::max(1.0, std::fabs(c.re))) << ImpedanceInputs().rows[index].name << " " << c.text;
+    EXPECT_NEAR(engine::CIm(v), c.im, 1e-9 * std::max(1.0, std::fabs(c.im))) << ImpedanceInputs().rows[index].name << " " << c.text;
+  }
+}
+
+TEST(ImpedanceInputs, PlainRowsAndSteps) {
+  ImpedancePage page;
+  const ImpedanceInputTable& table = ImpedanceInputs();
+  auto at = [&](ImpedanceInput input) { return static_cast<std::size_t>(input); };
+
+  EXPECT_EQ(engine::StoreTypedRow(table, page, at(ImpedanceInput::F), "2G"), ImpedanceChange::FrequencyChanged);
+  EXPECT_EQ(page.f, 2e9);
+  engine::StoreTypedRow(table, page, at(ImpedanceInput::U), "0");
+  EXPECT_EQ(page.u, kVoltageMin);
+
+  // Z's real part steps by the factor, its angle by 2·(factor − 1) degrees.
+  page.z = engine::CMake(50, 0);
+  page.polar = false;
+  ASSERT_TRUE(engine::StepRow(table, page, at(ImpedanceInput::ReZ), true, {1.1, 1.05}));
+  EXPECT_NEAR(engine::CRe(engine::CToCartesian(page.z)), 55, 1e-12);
+  page.polar = true;
+  ASSERT_TRUE(engine::StepRow(table, page, at(ImpedanceInput::ImZ), true, {1.1, 1.05}));
+  EXPECT_NEAR(SignedAngle(page.z), 0.2, 1e-12);
+  EXPECT_NEAR(engine::CMag(page.z), 55, 1e-12);
+  // f steps by the frequency factor; Γ and I have no spin buttons.
+  page.f = 1e9;
+  engine::StepRow(table, page, at(ImpedanceInput::F), false, {1.1, 2});
+  EXPECT_NEAR(page.f, engine::StepDown(1e9, 2), 1e-3);
+  EXPECT_FALSE(engine::StepRow(table, page, at(ImpedanceInput::GammaMag), true, {1.1, 1.05}));
+  EXPECT_FALSE(engine::StepRow(table, page, at(ImpedanceInput::I), true, {1.1, 1.05}));
 }
 
 }  // namespace
