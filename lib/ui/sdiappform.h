@@ -92,10 +92,10 @@ struct AppInfo {
 enum class Spin { None, Sweep, FrequencySweep, Linear };
 
 struct InputSpec {
-  QString name;     // quantity name: "<name>Eingabe", "SpinButton<name>", ...
-  QString caption;
-  QString unit;
-  QString hint;     // shown for the caption and the edit
+  QString name{};     // quantity name: "<name>Eingabe", "SpinButton<name>", ...
+  QString caption{};
+  QString unit{};
+  QString hint{};     // shown for the caption and the edit
   double* value = nullptr;  // lives in the program's state record
   double lo = 0;
   double hi = 0;
@@ -104,7 +104,7 @@ struct InputSpec {
   double linearStep = 1;  // Spin::Linear moves by ±linearStep·(sweep factor − 1)
   QString spinHint = QStringLiteral("Increasing and decreasing value");
   // Text written back after a spin step; default " " + EngFormatAligned(7, 3, v).
-  std::function<std::string(double)> format;
+  std::function<std::string(double)> format{};
 };
 
 // The window's side of an input row: what the user reads beside the edit.

@@ -81,7 +81,9 @@ TEST(LadderCascade, AgreesWithTheTransferMatrixEvaluation) {
     EXPECT_LT(RelativeError(ToStd(r.S.S22), line.s22), 1e-12) << where;
     EXPECT_LT(std::fabs(r.GT - line.gt) / line.gt, 1e-12) << where;
     EXPECT_LT(RelativeError(ToStd(r.Z[static_cast<std::size_t>(r.count)]), line.zout), 1e-12) << where;
-    if (IsReciprocal(c.ladder)) EXPECT_EQ(ToStd(r.S.S12), ToStd(r.S.S21)) << where;
+    if (IsReciprocal(c.ladder)) {
+      EXPECT_EQ(ToStd(r.S.S12), ToStd(r.S.S21)) << where;
+    }
     const LadderResult reversed = EvaluateLadder(Reversed(c.ladder), settings, engine::CMake(settings.RG, 0));
     EXPECT_LT(RelativeError(ToStd(r.S.S12), ToStd(reversed.S.S21)), 1e-12) << where;
   }

@@ -217,7 +217,9 @@ TEST(GraphAutoscale, PropertiesOverManyShapes) {
       EXPECT_LE(a.min, mm.min);
       EXPECT_GE(a.max, mm.max);
       // A curve never runs along the top of the frame.
-      if (alongY) EXPECT_GE(a.max - mm.max, 0.02 * (mm.max - a.min));
+      if (alongY) {
+        EXPECT_GE(a.max - mm.max, 0.02 * (mm.max - a.min));
+      }
       EXPECT_LT(a.min, a.max);
       EXPECT_GT(a.step, 0);
       EXPECT_GE(a.origin, a.min);
