@@ -1,6 +1,6 @@
 // A ten-element ladder of every kind, written as a circuit file beside an
 // amplifier-like S-parameter block, for the benchmarks of the sweeps and the
-// Monte-Carlo analysis.
+// Monte-Carlo analysis and of the evaluation of one point.
 #pragma once
 
 #include <fstream>
