@@ -28,34 +28,15 @@
 #include "engine/valuetext.h"
 #include "support/fieldfit.h"
 #include "support/windowdriver.h"
+#include "tunenetwindow.h"
 #include "tunenet/chain_reference.h"
 
 namespace {
 
 using namespace windowdriver;
+using namespace tunenetwindow;
 using namespace tunenet::reference;
 using tunenet::MatchTopology;
-
-// Shown as a person sees it; the messages a keystroke raises on the way to
-// the value typed are answered and kept.
-class Window : public tunenet::TSDIAppForm {
- public:
-  Window() {
-    show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(this));
-  }
-  MessageBoxes boxes;
-};
-
-// A page is chosen on the tab set, as a person would.
-void Choose(QWidget& w, MatchTopology t) {
-  auto* tabs = w.findChild<QTabBar*>(QStringLiteral("TabSet1"));
-  ASSERT_NE(tabs, nullptr);
-  tabs->setCurrentIndex(static_cast<int>(t) - 1);
-  QApplication::processEvents();
-}
-
-double Number(QWidget& w, const char* name) { return engine::EngParse(Shown(w, name).toStdString()); }
 
 // The read-out of the current page whose caption is `caption`, as a number.
 double Element(QWidget& w, MatchTopology t, const char* caption) {
@@ -70,13 +51,6 @@ double Element(QWidget& w, MatchTopology t, const char* caption) {
   }
   ADD_FAILURE() << "no read-out " << caption;
   return 0;
-}
-
-// A check box is hit on its indicator, at its left end.
-void Tick(QWidget& w, const char* name) {
-  auto* button = w.findChild<QAbstractButton*>(QString::fromLatin1(name));
-  ASSERT_NE(button, nullptr) << name;
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
 }
 
 double Omega(double f) { return 2 * kPi * f; }

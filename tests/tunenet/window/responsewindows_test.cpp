@@ -29,6 +29,7 @@
 #include "engine/valuetext.h"
 #include "support/qttempfolder.h"
 #include "support/windowdriver.h"
+#include "tunenetwindow.h"
 #include "tunenet/chain_reference.h"
 #include "tunenet/core/design.h"
 #include "tunenet/ui/hintsdialog.h"
@@ -42,32 +43,9 @@
 namespace {
 
 using namespace windowdriver;
+using namespace tunenetwindow;
 using namespace tunenet::reference;
 using tunenet::MatchTopology;
-
-class Window : public tunenet::TSDIAppForm {
- public:
-  Window() {
-    show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(this));
-  }
-  MessageBoxes boxes;
-};
-
-void Choose(QWidget& w, MatchTopology t) {
-  auto* tabs = w.findChild<QTabBar*>(QStringLiteral("TabSet1"));
-  ASSERT_NE(tabs, nullptr);
-  tabs->setCurrentIndex(static_cast<int>(t) - 1);
-  QApplication::processEvents();
-}
-
-double Number(QWidget& w, const char* name) { return engine::EngParse(Shown(w, name).toStdString()); }
-
-void Tick(QWidget& w, const char* name) {
-  auto* button = w.findChild<QAbstractButton*>(QString::fromLatin1(name));
-  ASSERT_NE(button, nullptr) << name;
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
-}
 
 QString Path(const testsupport::QtTempFolder& folder, const char* name) { return folder.filePath(QString::fromLatin1(name)); }
 
@@ -84,7 +62,7 @@ double Element(QWidget& w, int page, int field) {
   return engine::EngParse(Shown(w, QStringLiteral("P%1W%2Ausgabe").arg(page).arg(field).toLatin1().constData()).toStdString());
 }
 
-// ---- issue 19's messages and controls ----
+// ---- messages and controls ----
 
 TEST(TunenetMessages, ThePadAndTheBandPassSayWhyTheyCannotDesign) {
   {
