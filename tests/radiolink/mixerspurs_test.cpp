@@ -31,6 +31,20 @@ std::set<std::pair<int, int>> Responding(const State& st) {
   return found;
 }
 
+// Ranges so wide that every combination of orders up to nhf and nlo responds.
+State EverythingResponds(int nhf, int nlo) {
+  State st;
+  st.NHF = nhf;
+  st.NLO = nlo;
+  st.RFmin = 1;
+  st.RFmax = 1e11;
+  st.LOmin = 1;
+  st.LOmax = 1e11;
+  st.IFmin = 1;
+  st.IFmax = 1e10;
+  return st;
+}
+
 std::set<std::pair<int, int>> Listed(const std::vector<mixer::Spur>& spurs) {
   std::set<std::pair<int, int>> listed;
   for (const mixer::Spur& s : spurs) listed.insert({s.M, s.N});
@@ -79,15 +93,7 @@ TEST(MixerSpurs, ListsExactlyTheBruteForceCombinations) {
 }
 
 TEST(MixerSpurs, SearchOrderPositiveThenImageSide) {
-  State st;
-  st.NHF = 2;
-  st.NLO = 2;
-  st.RFmin = 1;
-  st.RFmax = 1e11;
-  st.LOmin = 1;
-  st.LOmax = 1e11;
-  st.IFmin = 1;
-  st.IFmax = 1e10;
+  State st = EverythingResponds(2, 2);
   std::vector<std::pair<int, int>> order;
   for (const mixer::Spur& s : mixer::FindSpurs(st)) order.push_back({s.M, s.N});
   EXPECT_EQ(order, (std::vector<std::pair<int, int>>{
@@ -97,15 +103,7 @@ TEST(MixerSpurs, SearchOrderPositiveThenImageSide) {
 TEST(MixerSpurs, SearchStopsAfterTheOrderThatReachedTwoHundred) {
   // Everything responds: 10·20 positive orders, then the image side M = −1
   // is still looked at once (10 more), and no further.
-  State st;
-  st.NHF = 10;
-  st.NLO = 10;
-  st.RFmin = 1;
-  st.RFmax = 1e11;
-  st.LOmin = 1;
-  st.LOmax = 1e11;
-  st.IFmin = 1;
-  st.IFmax = 1e10;
+  State st = EverythingResponds(10, 10);
   const std::vector<mixer::Spur> spurs = mixer::FindSpurs(st);
   ASSERT_EQ(spurs.size(), 210u);
   EXPECT_EQ(spurs[199].M, 10);
@@ -159,15 +157,7 @@ TEST(MixerSpurs, TableAndGraph) {
 
 TEST(MixerSpurs, EveryLineStaysBelowTheTopOfTheGraph) {
   // All twelve combinations of orders up to 2 respond: c/(2·NLO·NHF) runs to 1.5.
-  State st;
-  st.NHF = 2;
-  st.NLO = 2;
-  st.RFmin = 1;
-  st.RFmax = 1e11;
-  st.LOmin = 1;
-  st.LOmax = 1e11;
-  st.IFmin = 1;
-  st.IFmax = 1e10;
+  State st = EverythingResponds(2, 2);
   const mixer::Results r = mixer::recalculate(st, Trigger::Edited);
   ASSERT_EQ(r.spurs.size(), 12u);
   for (const PlotSeries& line : r.plot.series) EXPECT_LT(line.ys[0], r.plot.axes.ymax);
